@@ -1,0 +1,209 @@
+#include "engine/calculator_engine.h"
+
+#include <limits>
+#include <utility>
+
+namespace oxilc {
+
+namespace {
+
+constexpr std::string_view tagNone = "NONE";
+constexpr std::string_view tagNums = "NUMS";
+constexpr std::string_view tagNeg = "NEG";
+constexpr std::string_view tagOps = "OPS";
+constexpr std::string_view tagCe = "CE";
+constexpr std::string_view noOperator = " ";
+constexpr std::int16_t flagYes = -1;
+
+Value text(std::string_view s)
+{
+    return Value::ofText(std::string(s));
+}
+
+} // namespace
+
+// Marks the engine busy for one operation; an operation that finds it busy does nothing.
+class CalculatorEngine::OperationGuard {
+public:
+    explicit OperationGuard(bool& busy) : m_busy(busy), m_entered(!busy) { m_busy = true; }
+    ~OperationGuard()
+    {
+        if (m_entered)
+            m_busy = false;
+    }
+    OperationGuard(const OperationGuard&) = delete;
+    OperationGuard& operator=(const OperationGuard&) = delete;
+    bool entered() const { return m_entered; }
+
+private:
+    bool& m_busy;
+    bool m_entered;
+};
+
+CalculatorEngine::CalculatorEngine(EngineHost& host, std::string decimalSeparator) :
+    m_host(host),
+    m_numbers(std::move(decimalSeparator)),
+    m_readoutText(m_numbers.formatZero("0."))
+{
+}
+
+void CalculatorEngine::setReadout(std::string text)
+{
+    m_readoutText = std::move(text);
+    m_host.showReadout(m_readoutText);
+}
+
+void CalculatorEngine::countOperand()
+{
+    // Only a calculation stuck above two operands climbs this far; it stays stuck until C.
+    if (m_operandCount < std::numeric_limits<std::int16_t>::max())
+        ++m_operandCount;
+}
+
+void CalculatorEngine::resetState()
+{
+    const OperationGuard guard(m_busy);
+    if (guard.entered())
+        reset();
+}
+
+void CalculatorEngine::reset()
+{
+    m_pointEntered = 0;
+    m_operandCount = 0;
+    m_entryState = text(tagNone);
+    m_pendingOperator = text(noOperator);
+    setReadout(m_numbers.formatZero("0."));
+}
+
+void CalculatorEngine::clearAll()
+{
+    const OperationGuard guard(m_busy);
+    if (!guard.entered())
+        return;
+    setReadout(m_numbers.formatZero("0."));
+    m_accumulator = Value::ofInteger(0);
+    m_operand = Value::ofInteger(0);
+    reset();
+}
+
+void CalculatorEngine::clearEntry()
+{
+    const OperationGuard guard(m_busy);
+    if (!guard.entered())
+        return;
+    setReadout(m_numbers.formatZero("0."));
+    m_pointEntered = 0;
+    m_entryState = text(tagCe);
+}
+
+void CalculatorEngine::enterDigit(std::string_view keyText)
+{
+    const OperationGuard guard(m_busy);
+    if (!guard.entered())
+        return;
+    const std::string separator = m_numbers.formatZero(".");
+    if (!m_entryState.holdsText(tagNums)) {
+        setReadout(separator);
+        m_pointEntered = 0;
+    }
+    if (m_pointEntered != 0) {
+        setReadout(m_readoutText + std::string(keyText));
+    } else {
+        // The entry ends with its separator here; the digit goes in just ahead of it.
+        const std::size_t position = m_readoutText.find(separator);
+        std::string entry = m_readoutText.substr(0, position);
+        entry += keyText;
+        entry += separator;
+        setReadout(std::move(entry));
+    }
+    if (m_entryState.holdsText(tagNeg))
+        setReadout("-" + m_readoutText);
+    m_entryState = text(tagNums);
+}
+
+void CalculatorEngine::enterPoint()
+{
+    const OperationGuard guard(m_busy);
+    if (!guard.entered())
+        return;
+    if (m_entryState.holdsText(tagNeg))
+        setReadout(m_numbers.formatZero("-0."));
+    else if (!m_entryState.holdsText(tagNums))
+        setReadout(m_numbers.formatZero("0."));
+    m_pointEntered = flagYes;
+    m_entryState = text(tagNums);
+}
+
+void CalculatorEngine::applyOperator(std::string_view keyText)
+{
+    const OperationGuard guard(m_busy);
+    if (!guard.entered())
+        return;
+    m_capturedReadout = Value::ofText(m_readoutText);
+    if (m_entryState.holdsText(tagNums))
+        countOperand();
+
+    switch (m_operandCount) {
+    case 0:
+        if (keyText == "-" && !m_entryState.holdsText(tagNeg)) {
+            setReadout("-" + m_readoutText);
+            m_entryState = text(tagNeg);
+        }
+        break;
+    case 1:
+        m_accumulator = Value::ofText(m_readoutText);
+        if (keyText == "-" && !m_entryState.holdsText(tagNums)
+            && !m_pendingOperator.holdsText("=")) {
+            setReadout("-");
+            m_entryState = text(tagNeg);
+        }
+        break;
+    case 2:
+        evaluate();
+        m_operandCount = 1;
+        break;
+    default:
+        break;
+    }
+
+    if (!m_entryState.holdsText(tagNeg)) {
+        m_entryState = text(tagOps);
+        m_pendingOperator = text(keyText);
+    }
+}
+
+void CalculatorEngine::evaluate()
+{
+    m_operand = m_capturedReadout;
+    const auto left = [this] { return m_numbers.toNumber(m_accumulator); };
+    const double right = m_numbers.toNumber(m_operand);
+    if (m_pendingOperator.holdsText("+")) {
+        m_accumulator = Value::ofDouble(left() + right);
+    } else if (m_pendingOperator.holdsText("-")) {
+        m_accumulator = Value::ofDouble(left() - right);
+    } else if (m_pendingOperator.holdsText("X") || m_pendingOperator.holdsText("%")) {
+        m_accumulator = Value::ofDouble(left() * right);
+    } else if (m_pendingOperator.holdsText("/")) {
+        if (right == 0.0)
+            m_host.showWarning("Can't divide by zero", "OxilC Error:");
+        else
+            m_accumulator = Value::ofDouble(left() / right);
+    } else if (m_pendingOperator.holdsText("=")) {
+        m_accumulator = Value::ofDouble(right);
+    }
+    setReadout(m_numbers.toText(m_accumulator));
+}
+
+void CalculatorEngine::applyPercent()
+{
+    const OperationGuard guard(m_busy);
+    if (!guard.entered())
+        return;
+    setReadout(m_numbers.formatNumber(m_numbers.parseNumber(m_readoutText) / 100.0));
+    m_entryState = text(tagOps);
+    m_pendingOperator = text("%");
+    countOperand();
+}
+
+} // namespace oxilc

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/engine_host.h"
+#include "engine/locale_numbers.h"
+#include "engine/value.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace oxilc {
+
+// The calculator's state and every key. Evaluation runs strictly left to right; the number being
+// typed lives only as the readout text and becomes a double only when an operator or percent
+// key needs it. Every assignment of the readout is passed to the host's showReadout at once.
+//
+// Entry tags (entryState): "NONE" after the start or C, "NUMS" while a number is typed, "NEG"
+// while a minus sign waits for its number, "OPS" after an operator or percent key, "CE" after CE.
+class CalculatorEngine {
+public:
+    // `decimalSeparator` is the user's locale separator, used whole in every text.
+    CalculatorEngine(EngineHost& host, std::string decimalSeparator);
+
+    // The start state: no point, no operands, tag "NONE", no pending operator, readout «0.»;
+    // accumulator, operand and capturedReadout are left as they are.
+    void resetState();
+    // Key C: shows «0.», sets accumulator and operand to integer 0, then runs resetState, which
+    // shows «0.» a second time.
+    void clearAll();
+    // Key CE: shows «0.» and drops the entry and any pending minus sign; the calculation goes on.
+    void clearEntry();
+    // A digit key: starts a new entry unless one is being typed (briefly showing the separator
+    // alone), puts the digit ahead of the trailing separator or, after the point, at the end,
+    // and puts a pending minus sign in front.
+    void enterDigit(std::string_view keyText);
+    // Key ".": starts «0.» (or «-0.» under a pending minus) unless an entry is being typed;
+    // later digits go after the separator. A second point changes nothing.
+    void enterPoint();
+    // An operator key ("/", "+", "X", "-", "="): counts a just-typed number as an operand,
+    // evaluates the pending operator when two operands are at hand, or starts a negative
+    // number when "-" comes where no number was typed. Division by zero warns and keeps the
+    // accumulator. Once more than two operands are counted nothing evaluates until C.
+    void applyOperator(std::string_view keyText);
+    // Key "%": divides the readout by 100, makes "%" pending and counts one more operand, so
+    // the next operator key multiplies the accumulator by the percentage.
+    void applyPercent();
+
+    // The state record, read-only.
+    const Value& accumulator() const { return m_accumulator; }
+    const Value& operand() const { return m_operand; }
+    std::int16_t pointEntered() const { return m_pointEntered; }
+    std::int16_t operandCount() const { return m_operandCount; }
+    const Value& entryState() const { return m_entryState; }
+    const Value& pendingOperator() const { return m_pendingOperator; }
+    const Value& capturedReadout() const { return m_capturedReadout; }
+    const std::string& readoutText() const { return m_readoutText; }
+
+    // The conversions under this engine's separator.
+    const LocaleNumbers& numbers() const { return m_numbers; }
+
+private:
+    class OperationGuard;
+
+    void reset();
+    void setReadout(std::string text);
+    void countOperand();
+    void evaluate();
+
+    EngineHost& m_host;
+    LocaleNumbers m_numbers;
+    // Set while an operation runs, so a key that reaches the engine from inside a host call
+    // (a modal box's event loop) is dropped instead of changing the state under the operation.
+    bool m_busy = false;
+
+    Value m_accumulator;
+    Value m_operand;
+    std::int16_t m_pointEntered = 0;
+    std::int16_t m_operandCount = 0;
+    Value m_entryState;
+    Value m_pendingOperator;
+    Value m_capturedReadout;
+    std::string m_readoutText;
+};
+
+} // namespace oxilc

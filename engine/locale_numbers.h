@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/value.h"
+
+#include <string>
+#include <string_view>
+
+namespace oxilc {
+
+// Conversions between numbers and readout texts under one locale's decimal separator.
+// The separator is used whole, however many characters or bytes it has ("." "," "٫" "::").
+// Nothing here reads the C or C++ global locale, so the results never depend on setlocale().
+class LocaleNumbers {
+public:
+    // An empty separator cannot mark a decimal point, so it falls back to ".".
+    explicit LocaleNumbers(std::string decimalSeparator);
+
+    const std::string& decimalSeparator() const { return m_separator; }
+
+    // Zero under a template in which '.' stands for the separator and every other character is
+    // literal: "0." gives «0.», "-0." gives «-0.» and "." the separator alone.
+    std::string formatZero(std::string_view pattern) const;
+
+    // Empty reads as 0, an integer or a double as its value, a text as parseNumber reads it.
+    double toNumber(const Value& value) const;
+
+    // Empty gives "", an integer its decimal digits, a text itself, a double formatNumber's text.
+    std::string toText(const Value& value) const;
+
+    // Reads an optional "-", digits, an optional separator with digits and an optional exponent
+    // ("E", sign, digits), plus "Infinity", "-Infinity" and "NaN"; leading zeros and a trailing
+    // separator are fine ("007." is 7). Magnitudes beyond a double give ±infinity or ±0 as IEEE
+    // rounding would, and any text that is not a number (the lone "-" of a pending sign,
+    // blanks, "") reads as 0.
+    double parseNumber(std::string_view text) const;
+
+    // Writes the fewest significant digits (at most 17) that parseNumber reads back as the same
+    // double: plainly while the decimal exponent is within -5..14 ("15", "2.5", "0.00001"),
+    // otherwise as "1.5E+20" or "2.5E-7". No grouping; -0 is "0"; non-finite values are
+    // "Infinity", "-Infinity" and "NaN".
+    std::string formatNumber(double number) const;
+
+private:
+    std::string m_separator;
+};
+
+} // namespace oxilc

@@ -1,0 +1,329 @@
+#include "engine/calculator_engine.h"
+#include "tests/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oxilc {
+namespace {
+
+using testing::localized;
+using testing::pressKeys;
+using testing::RecordingHost;
+
+// What a Value looks like in the tables: empty, «text», int N, or a double's shortest digits.
+std::string describe(const Value& value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Empty:
+        return "empty";
+    case Value::Kind::Integer:
+        return "int " + std::to_string(value.asInteger());
+    case Value::Kind::Text:
+        return "«" + value.asText() + "»";
+    case Value::Kind::Double: {
+        char buffer[32];
+        const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value.asDouble()).ptr;
+        return std::string(buffer, end);
+    }
+    }
+    return {};
+}
+
+// One row: keys pressed, then what the user sees and the state fields the row names.
+// In readouts and «texts» a "." stands for the locale's separator.
+struct Step {
+    std::string keys;
+    const char* readout;
+    std::optional<int> count = {};
+    const char* tag = nullptr;
+    const char* pending = nullptr;
+    const char* accumulator = nullptr;
+    std::optional<int> point = {};
+    bool warns = false;
+};
+
+struct Scenario {
+    const char* intent;
+    std::vector<Step> steps;
+};
+
+// The engine as the window holds it: made, then reset by the load handler.
+class EngineFixture {
+public:
+    explicit EngineFixture(std::string separator) : engine(host, std::move(separator))
+    {
+        engine.resetState();
+    }
+    RecordingHost host;
+    CalculatorEngine engine;
+};
+
+const std::vector<Scenario>& scenarios()
+{
+    static const std::vector<Scenario> table = {
+        {"sum, then equals again takes the result back as text",
+            {{"", "0.", 0, "NONE", " ", "empty", 0}, {"1", "1.", 0, "NUMS", " ", "empty", 0},
+                {"2", "12.", 0, "NUMS", " ", "empty"}, {"+", "12.", 1, "OPS", "+", "«12.»"},
+                {"3", "3.", 1, "NUMS", "+", "«12.»"}, {"=", "15", 1, "OPS", "=", "15"},
+                {"=", "15", 1, "OPS", "=", "«15»"}}},
+        {"negative first operand typed at the start",
+            {{"-", "-0.", 0, "NEG", " ", "empty"}, {"5", "-5.", 0, "NUMS", " ", "empty"},
+                {"X", "-5.", 1, "OPS", "X", "«-5.»"}, {"3", "3.", 1, "NUMS", "X", "«-5.»"},
+                {"=", "-15", 1, "OPS", "=", "-15"}}},
+        {"negative second operand keeps the pending divide",
+            {{"8", "8.", 0, "NUMS", " ", "empty"}, {"/", "8.", 1, "OPS", "/", "«8.»"},
+                {"-", "-", 1, "NEG", "/", "«8.»"}, {"2", "-2.", 1, "NUMS", "/", "«8.»"},
+                {"=", "-4", 1, "OPS", "=", "-4"}}},
+        {"chain without precedence, then minus after equals subtracts",
+            {{"2", "2.", 0, "NUMS", " ", "empty"}, {"+", "2.", 1, "OPS", "+", "«2.»"},
+                {"3", "3.", 1, "NUMS", "+", "«2.»"}, {"X", "5", 1, "OPS", "X", "5"},
+                {"4", "4.", 1, "NUMS", "X", "5"}, {"=", "20", 1, "OPS", "=", "20"},
+                {"-", "20", 1, "OPS", "-", "«20»"}, {"5", "5.", 1, "NUMS", "-", "«20»"},
+                {"=", "15", 1, "OPS", "=", "15"}}},
+        {"percent of the first operand: 50 + 10 % = gives 5",
+            {{"50", "50.", 0, "NUMS", " ", "empty"}, {"+", "50.", 1, "OPS", "+", "«50.»"},
+                {"10", "10.", 1, "NUMS", "+", "«50.»"}, {"%", "0.1", 2, "OPS", "%", "«50.»"},
+                {"=", "5", 1, "OPS", "=", "5"}}},
+        {"6 / 0 = warns and keeps 6. as typed, then goes on",
+            {{"6", "6.", 0, "NUMS", " ", "empty"}, {"/", "6.", 1, "OPS", "/", "«6.»"},
+                {"0", "0.", 1, "NUMS", "/", "«6.»"}, {"=", "6.", 1, "OPS", "=", "«6.»", {}, true},
+                {"+", "6.", 1, "OPS", "+", "«6.»"}, {"1", "1.", 1, "NUMS", "+", "«6.»"},
+                {"=", "7", 1, "OPS", "=", "7"}}},
+        {"two percent keys stick the calculation until C",
+            {{"200", "200.", 0, "NUMS", " ", "empty"}, {"+", "200.", 1, "OPS", "+", "«200.»"},
+                {"10", "10.", 1, "NUMS", "+", "«200.»"}, {"%", "0.1", 2, "OPS", "%", "«200.»"},
+                {"%", "0.001", 3, "OPS", "%", "«200.»"}, {"=", "0.001", 3, "OPS", "=", "«200.»"},
+                {"5", "5.", 3, "NUMS", "=", "«200.»"}, {"=", "5.", 4, "OPS", "=", "«200.»"},
+                {"CE", "0.", 4, "CE", "=", "«200.»"}, {".", "0.", 4, "NUMS", "=", "«200.»", -1},
+                {"C", "0.", 0, "NONE", " ", "int 0", 0}, {"2 + 3 =", "5", 1, "OPS", "=", "5"}}},
+        {"CE before equals drops the pending sum",
+            {{"5", "5.", 0, "NUMS", " ", "empty"}, {"+", "5.", 1, "OPS", "+", "«5.»"},
+                {"3", "3.", 1, "NUMS", "+", "«5.»"}, {"CE", "0.", 1, "CE", "+", "«5.»", 0},
+                {"=", "0.", 1, "OPS", "=", "«0.»"}}},
+        {"a lone minus sign taken as the accumulator reads as zero",
+            {{"5", "5.", 0, "NUMS", " ", "empty"}, {"+", "5.", 1, "OPS", "+", "«5.»"},
+                {"-", "-", 1, "NEG", "+", "«5.»"}, {"+", "-", 1, "NEG", "+", "«-»"},
+                {"3", "-3.", 1, "NUMS", "+", "«-»"}, {"=", "-3", 1, "OPS", "=", "-3"}}},
+        {"percent while a lone minus shows reads it as zero",
+            {{"5 + -", "-", 1, "NEG", "+", "«5.»"}, {"%", "0", 2, "OPS", "%", "«5.»"}}},
+        {"digits build an entry ahead of the separator, then after the point",
+            {{"7", "7.", 0, "NUMS", " ", nullptr, 0}, {"8", "78.", {}, {}, {}, {}, 0},
+                {".", "78.", {}, {}, {}, {}, -1}, {"5", "78.5", {}, {}, {}, {}, -1},
+                {"0", "78.50", 0, "NUMS", " ", "empty", -1}}},
+        {"leading zeros stay", {{"0", "0."}, {"0", "00."}, {"5", "005."}}},
+        {"point first, a second point changes nothing",
+            {{".", "0.", 0, "NUMS", " ", "empty", -1}, {".", "0."}, {"5", "0.5"}}},
+        {"points between digits", {{"5 .", "5."}, {"2", "5.2"}, {".", "5.2"}, {"3", "5.23"}}},
+        {"a pending minus goes in front of the digits",
+            {{"-", "-0."}, {"4", "-4."}, {"5", "-45.", 0, "NUMS", " ", "empty", 0}}},
+        {"a pending minus then the point", {{"- .", "-0.", {}, "NUMS", {}, {}, -1}, {"5", "-0.5"}}},
+        {"after a result a digit or the point starts afresh",
+            {{"12 + 3 =", "15"}, {"7", "7."}, {"=", "7"}, {".", "0.", 1, "NUMS", "=", "7", -1}}},
+        {"after the percent key a digit starts a new entry even after a point",
+            {{"5 . 5 %", "0.055", 1, "OPS", "%", "empty", -1},
+                {"7", "7.", 1, "NUMS", "%", "empty", 0}}},
+        {"CE clears the entry and keeps the calculation",
+            {{"3 + 1 2 . 5", "12.5", 1, "NUMS", "+", "«3.»", -1},
+                {"CE", "0.", 1, "CE", "+", "«3.»", 0}, {"7", "7.", 1, "NUMS", "+", "«3.»", 0},
+                {"=", "10", 1, "OPS", "=", "10"}}},
+        {"CE drops a pending minus", {{"-", "-0.", 0, "NEG"}, {"CE", "0.", 0, "CE"}, {".", "0."}}},
+        {"C twice leaves the same state",
+            {{"1 + -", "-", 1, "NEG", "+", "«1.»"}, {"C", "0.", 0, "NONE", " ", "int 0", 0},
+                {"C", "0.", 0, "NONE", " ", "int 0", 0}}},
+        {"equals or plus right after the start counts nothing",
+            {{"=", "0.", 0, "OPS", "=", "empty"}, {"+", "0.", 0, "OPS", "+", "empty"}}},
+        {"a second minus after a negative start does nothing",
+            {{"-", "-0.", 0, "NEG", " "}, {"-", "-0.", 0, "NEG", " "}}},
+        {"two operators in a row: the second replaces the first", {{"6 + X 2 =", "12"}}},
+        {"plus then minus starts a negative operand", {{"6 + - 2 =", "4"}}},
+        {"a new number between two equals is the result", {{"2 + 3 = 7 =", "7", 1, {}, "=", "7"}}},
+        {"percent at the start takes the first operand",
+            {{"50 %", "0.5", 1, "OPS", "%", "empty"}, {"+", "0.5", 1, {}, "+", "«0.5»"},
+                {"1 =", "1.5"}}},
+        {"percent at the start then a number multiplies the empty accumulator",
+            {{"50 % 4 =", "0"}}},
+        {"percent after a result takes that share of it", {{"2 + 3 = 50 % =", "2.5"}}},
+        {"1 / 3 X 3 keeps the quotient's full double", {{"1 / 3 X 3 =", "1"}}},
+        {"1 / 3 = X 3 reads the quotient's text back exactly", {{"1 / 3 = X 3 =", "1"}}},
+        {"0.1 + 0.2 shows every digit", {{". 1 + . 2 =", "0.30000000000000004"}}},
+        {"dividing by minus zero warns", {{"5 / - . =", "5.", 1, {}, "=", {}, {}, true}}},
+        {"dividing by 0.000 warns", {{"5 / . 0 0 0 =", "5.", {}, {}, {}, {}, {}, true}}},
+        {"dividing by 0.001 divides", {{"5 / . 0 0 1 =", "5000"}}},
+        {"9 - 3 / 0 = warns and keeps the result 6",
+            {{"9 - 3 /", "6"}, {"0 =", "6", 1, "OPS", "=", "6", {}, true}}},
+        {"dividing a lone minus by zero converts nothing",
+            {{"5 / - =", "-", 1, "NEG", "/", "«-»"}, {"0 =", "-", 1, "OPS", "=", "«-»", {}, true}}},
+        {"a result beyond a double is infinity, and C starts afresh",
+            {{"1 . 5 X 100000000000000000000 =", "1.5E+20"},
+                {"X " + std::string(400, '9') + " =", "Infinity"},
+                {"= X 2 =", "Infinity", 1, "OPS", "=", "inf"}, {"X - 1 =", "-Infinity"},
+                {"X 0 =", "NaN"}, {"C", "0.", 0, "NONE", " ", "int 0"}, {"4 X 4 =", "16"}}},
+    };
+    return table;
+}
+
+class EngineScenario : public ::testing::TestWithParam<std::tuple<std::size_t, const char*>> { };
+
+TEST_P(EngineScenario, ShowsWhatTheTableSays)
+{
+    const auto& [index, separator] = GetParam();
+    const Scenario& scenario = scenarios()[index];
+    EngineFixture f(separator);
+    for (const Step& step : scenario.steps) {
+        const auto context = scenario.intent + std::string(": after ") + step.keys;
+        f.host.forget();
+        pressKeys(f.engine, step.keys);
+        EXPECT_EQ(f.engine.readoutText(), localized(step.readout, separator)) << context;
+        if (!f.host.readouts.empty()) {
+            EXPECT_EQ(f.host.readouts.back(), f.engine.readoutText()) << context;
+        }
+        if (step.count) {
+            EXPECT_EQ(f.engine.operandCount(), *step.count) << context;
+        }
+        if (step.tag) {
+            EXPECT_EQ(f.engine.entryState(), Value::ofText(step.tag)) << context;
+        }
+        if (step.pending) {
+            EXPECT_EQ(f.engine.pendingOperator(), Value::ofText(step.pending)) << context;
+        }
+        if (step.accumulator) {
+            const std::string expected = std::string_view(step.accumulator).starts_with("«")
+                ? localized(step.accumulator, separator)
+                : std::string(step.accumulator);
+            EXPECT_EQ(describe(f.engine.accumulator()), expected) << context;
+        }
+        if (step.point) {
+            EXPECT_EQ(f.engine.pointEntered(), *step.point) << context;
+        }
+        const auto warnings = std::count_if(f.host.events.begin(), f.host.events.end(),
+            [](const std::string& e) { return e.starts_with("warning"); });
+        EXPECT_EQ(warnings, step.warns ? 1 : 0) << context;
+    }
+}
+
+struct Separator {
+    const char* text;
+    const char* name;
+};
+const Separator separators[]
+    = {{".", "Point"}, {",", "Comma"}, {"\u066B", "ArabicSeparator"}, {"::", "DoubleColon"}};
+
+std::string scenarioName(const ::testing::TestParamInfo<EngineScenario::ParamType>& info)
+{
+    const auto& [index, separator] = info.param;
+    std::string name = testing::rowName(scenarios()[index].intent);
+    for (const Separator& known : separators)
+        if (std::string_view(known.text) == separator)
+            name += "_" + std::string(known.name);
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EngineScenario,
+    ::testing::Combine(::testing::Range<std::size_t>(0, scenarios().size()),
+        ::testing::Values(".", ",", "\u066B", "::")),
+    scenarioName);
+
+TEST(EngineStart, NewEngineHoldsEmptyValuesUntilReset)
+{
+    RecordingHost host;
+    CalculatorEngine engine(host, ",");
+    EXPECT_TRUE(engine.accumulator().isEmpty());
+    EXPECT_TRUE(engine.operand().isEmpty());
+    EXPECT_TRUE(engine.capturedReadout().isEmpty());
+    EXPECT_EQ(engine.operandCount(), 0);
+    EXPECT_EQ(engine.pointEntered(), 0);
+    EXPECT_TRUE(host.events.empty());
+    engine.resetState();
+    EXPECT_EQ(host.events, std::vector<std::string> {"readout 0,"});
+    EXPECT_EQ(engine.entryState(), Value::ofText("NONE"));
+    EXPECT_EQ(engine.pendingOperator(), Value::ofText(" "));
+}
+
+// The whole sequence of calls the host sees for one key, after some keys already pressed.
+struct HostCallsCase {
+    const char* intent;
+    const char* before;
+    const char* key;
+    std::vector<std::string> events;
+};
+
+class HostCalls : public ::testing::TestWithParam<HostCallsCase> { };
+
+TEST_P(HostCalls, ComeInTheOrderOfTheSteps)
+{
+    const HostCallsCase& row = GetParam();
+    EngineFixture f(".");
+    pressKeys(f.engine, row.before);
+    f.host.forget();
+    pressKeys(f.engine, row.key);
+    EXPECT_EQ(f.host.events, row.events) << row.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HostCalls,
+    ::testing::Values(HostCallsCase {"a first digit shows the separator alone, then the digit", "",
+                          "7", {"readout .", "readout 7."}},
+        HostCallsCase {"a further digit shows once", "7", "8", {"readout 78."}},
+        HostCallsCase {"a digit under a pending minus shows three times", "-", "4",
+            {"readout .", "readout 4.", "readout -4."}},
+        HostCallsCase {"C shows the zero entry twice", "1 + 2", "C", {"readout 0.", "readout 0."}},
+        HostCallsCase {"CE shows the zero entry once", "1 + 2", "CE", {"readout 0."}},
+        HostCallsCase {"the point inside an entry shows nothing", "7", ".", {}},
+        HostCallsCase {"an operator that only takes an operand shows nothing", "7", "+", {}},
+        HostCallsCase {"an evaluation shows its result once", "7 + 1", "=", {"readout 8"}},
+        HostCallsCase {"a division by zero warns, then shows the accumulator", "6 / 0", "=",
+            {"warning OxilC Error: Can't divide by zero", "readout 6."}},
+        HostCallsCase {"the percent key shows once", "7", "%", {"readout 0.07"}}),
+    [](const auto& info) { return testing::rowName(info.param.intent); });
+
+TEST(EngineReentry, KeysPressedWhileTheWarningIsOpenAreDropped)
+{
+    EngineFixture f(".");
+    f.host.onWarning = [&] { pressKeys(f.engine, "9 + C CE . %"); };
+    pressKeys(f.engine, "6 / 0 =");
+    EXPECT_EQ(f.host.readouts.back(), "6.");
+    EXPECT_EQ(f.engine.operandCount(), 1);
+    EXPECT_EQ(f.engine.pendingOperator(), Value::ofText("="));
+    pressKeys(f.engine, "1 =");
+    EXPECT_EQ(f.engine.readoutText(), "1");
+}
+
+TEST(EngineLimits, OperandCountStopsAtItsLargestValue)
+{
+    EngineFixture f(".");
+    pressKeys(f.engine, "1 + 2 % %");
+    for (int i = 0; i < 40000; ++i)
+        f.engine.applyPercent();
+    pressKeys(f.engine, "5 +");
+    EXPECT_EQ(f.engine.operandCount(), 32767);
+    EXPECT_EQ(f.engine.readoutText(), "5.");
+    pressKeys(f.engine, "C 2 X 3 =");
+    EXPECT_EQ(f.engine.readoutText(), "6");
+}
+
+TEST(EngineLimits, TenThousandDigitEntryWorks)
+{
+    EngineFixture f(",");
+    for (int i = 0; i < 10000; ++i)
+        f.engine.enterDigit("9");
+    EXPECT_EQ(f.engine.readoutText(), std::string(10000, '9') + ",");
+    f.engine.enterPoint();
+    for (int i = 0; i < 10000; ++i)
+        f.engine.enterDigit("1");
+    EXPECT_EQ(f.engine.readoutText().size(), 20001u);
+    pressKeys(f.engine, "X 2 =");
+    EXPECT_EQ(f.engine.readoutText(), "Infinity");
+    pressKeys(f.engine, ". ");
+    for (int i = 0; i < 10000; ++i)
+        f.engine.enterDigit("0");
+    pressKeys(f.engine, "1 + 1 =");
+    EXPECT_EQ(f.engine.readoutText(), "1");
+}
+
+} // namespace
+} // namespace oxilc

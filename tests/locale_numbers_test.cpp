@@ -1,0 +1,177 @@
+#include "engine/locale_numbers.h"
+#include "tests/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace oxilc {
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+TEST(FormatZero, UsesTheWholeSeparator)
+{
+    for (const std::string separator : {".", ",", "::", "\u066B"}) {
+        const LocaleNumbers numbers(separator);
+        EXPECT_EQ(numbers.formatZero("0."), "0" + separator);
+        EXPECT_EQ(numbers.formatZero("-0."), "-0" + separator);
+        EXPECT_EQ(numbers.formatZero("."), separator);
+    }
+}
+
+TEST(FormatZero, EmptySeparatorFallsBackToPoint)
+{
+    EXPECT_EQ(LocaleNumbers("").formatZero("0."), "0.");
+}
+
+struct FormatCase {
+    const char* intent;
+    double number;
+    const char* text; // "." stands for the separator
+};
+
+class FormatNumber : public ::testing::TestWithParam<FormatCase> { };
+
+TEST_P(FormatNumber, WritesTheShortestExactText)
+{
+    const FormatCase& row = GetParam();
+    const LocaleNumbers point(".");
+    EXPECT_EQ(point.formatNumber(row.number), row.text) << row.intent;
+    std::string withComma = row.text;
+    for (char& c : withComma)
+        c = c == '.' ? ',' : c;
+    EXPECT_EQ(LocaleNumbers(",").formatNumber(row.number), withComma) << row.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormatNumber,
+    ::testing::Values(FormatCase {"a whole number has no separator", 15.0, "15"},
+        FormatCase {"a half", 2.5, "2.5"}, FormatCase {"negative", -15.0, "-15"},
+        FormatCase {"negative zero is zero", -0.0, "0"},
+        FormatCase {"0.1 + 0.2 keeps every digit", 0.1 + 0.2, "0.30000000000000004"},
+        FormatCase {"a third keeps 16 digits", 1.0 / 3.0, "0.3333333333333333"},
+        FormatCase {"1e14 is still plain", 1e14, "100000000000000"},
+        FormatCase {"1e15 turns to the exponent form", 1e15, "1E+15"},
+        FormatCase {"1e-5 is still plain", 1e-5, "0.00001"},
+        FormatCase {"1e-6 turns to the exponent form", 1e-6, "1E-6"},
+        FormatCase {"big with a fraction", 1.5e20, "1.5E+20"},
+        FormatCase {"small with a fraction", 2.5e-7, "2.5E-7"},
+        FormatCase {
+            "largest double", std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
+        FormatCase {"smallest subnormal", std::numeric_limits<double>::denorm_min(), "5E-324"},
+        FormatCase {"a long negative", -1.2345678901234568e-300, "-1.2345678901234568E-300"},
+        FormatCase {"infinity", inf, "Infinity"}, FormatCase {"minus infinity", -inf, "-Infinity"},
+        FormatCase {"not a number", std::nan(""), "NaN"}),
+    [](const auto& info) { return testing::rowName(info.param.intent); });
+
+struct ParseCase {
+    const char* intent;
+    const char* text; // "." stands for the separator
+    double number;
+};
+
+class ParseNumber : public ::testing::TestWithParam<ParseCase> { };
+
+TEST_P(ParseNumber, ReadsEveryTextTheEngineWrites)
+{
+    const ParseCase& row = GetParam();
+    for (const std::string separator : {".", ",", "\u066B", "::"}) {
+        std::string text;
+        for (char c : std::string(row.text))
+            text += c == '.' ? separator : std::string(1, c);
+        const double number = LocaleNumbers(separator).parseNumber(text);
+        if (std::isnan(row.number)) {
+            EXPECT_TRUE(std::isnan(number)) << row.intent;
+        } else {
+            EXPECT_EQ(number, row.number) << row.intent << " under " << separator;
+            EXPECT_EQ(std::signbit(number), std::signbit(row.number)) << row.intent;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ParseNumber,
+    ::testing::Values(ParseCase {"leading zeros", "007.", 7.0},
+        ParseCase {"trailing separator", "12.", 12.0}, ParseCase {"double zero", "00.", 0.0},
+        ParseCase {"minus zero entry", "-0.", -0.0}, ParseCase {"a half", "0.5", 0.5},
+        ParseCase {"negative entry", "-45.", -45.0}, ParseCase {"plain result", "15", 15.0},
+        ParseCase {"exponent result", "1.5E+20", 1.5e20},
+        ParseCase {"negative exponent", "2.5E-7", 2.5e-7}, ParseCase {"infinity", "Infinity", inf},
+        ParseCase {"minus infinity", "-Infinity", -inf},
+        ParseCase {"not a number", "NaN", std::nan("")},
+        ParseCase {"lone minus sign reads as zero", "-", 0.0},
+        ParseCase {"lone separator reads as zero", ".", 0.0},
+        ParseCase {"empty reads as zero", "", 0.0}, ParseCase {"words read as zero", "abc", 0.0},
+        ParseCase {"a blank makes it no number", "1 2", 0.0},
+        ParseCase {"an exponent without digits", "1E+", 0.0},
+        ParseCase {"four hundred digits overflow to infinity",
+            "1000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000000000000"
+            "0000000000000000000000000000000000000000000000000000000.",
+            inf},
+        ParseCase {"a huge exponent overflows with its sign", "-1E+99999999999", -inf},
+        ParseCase {"a tiny exponent underflows to zero", "-1E-99999999999", -0.0}),
+    [](const auto& info) { return testing::rowName(info.param.intent); });
+
+TEST(ParseNumber, ReadsTheOtherSeparatorAsNoNumber)
+{
+    EXPECT_EQ(LocaleNumbers(".").parseNumber("1,5"), 0.0);
+    EXPECT_EQ(LocaleNumbers(",").parseNumber("1.5"), 0.0);
+    EXPECT_EQ(LocaleNumbers("::").parseNumber("1:5"), 0.0);
+}
+
+TEST(RoundTrip, EdgeDoublesComeBackExactly)
+{
+    const double edges[] = {0.0, -0.0, std::numeric_limits<double>::denorm_min(),
+        -std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::max(), -std::numeric_limits<double>::max(), 0.1 + 0.2,
+        1.0 / 3.0, 1e15, 1e-5, 1e-6, 99999999999999.99, 0.000009999999999999999, inf, -inf};
+    for (const std::string separator : {".", "\u066B", "::"}) {
+        const LocaleNumbers numbers(separator);
+        for (double edge : edges)
+            EXPECT_EQ(numbers.parseNumber(numbers.formatNumber(edge)), edge)
+                << numbers.formatNumber(edge);
+    }
+}
+
+TEST(RoundTrip, RandomDoublesComeBackExactly)
+{
+    std::mt19937_64 random(20261212);
+    const LocaleNumbers comma(",");
+    const LocaleNumbers arabic("\u066B");
+    for (int i = 0; i < 5000; ++i) {
+        // Random bit patterns cover every exponent; a second draw covers everyday magnitudes.
+        const double fromBits = std::bit_cast<double>(random());
+        const double everyday = std::uniform_real_distribution<double>(-1e6, 1e6)(random);
+        for (double number : {fromBits, everyday}) {
+            if (std::isnan(number))
+                continue;
+            ASSERT_EQ(comma.parseNumber(comma.formatNumber(number)), number);
+            ASSERT_EQ(arabic.parseNumber(arabic.formatNumber(number)), number);
+        }
+    }
+}
+
+TEST(ValueConversions, FollowTheKindOfTheValue)
+{
+    const LocaleNumbers numbers(",");
+    EXPECT_EQ(numbers.toNumber(Value()), 0.0);
+    EXPECT_EQ(numbers.toText(Value()), "");
+    EXPECT_EQ(numbers.toNumber(Value::ofInteger(0)), 0.0);
+    EXPECT_EQ(numbers.toText(Value::ofInteger(0)), "0");
+    EXPECT_EQ(numbers.toText(Value::ofInteger(-32768)), "-32768");
+    EXPECT_EQ(numbers.toNumber(Value::ofText("12,")), 12.0);
+    EXPECT_EQ(numbers.toText(Value::ofText("6,")), "6,");
+    EXPECT_EQ(numbers.toNumber(Value::ofDouble(2.5)), 2.5);
+    EXPECT_EQ(numbers.toText(Value::ofDouble(2.5)), "2,5");
+}
+
+} // namespace
+} // namespace oxilc

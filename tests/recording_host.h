@@ -1,0 +1,124 @@
+#pragma once
+
+#include "engine/calculator_engine.h"
+
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace oxilc {
+
+// Lets test failures print a Value as the tables write it.
+inline void PrintTo(const Value& value, std::ostream* out)
+{
+    switch (value.kind()) {
+    case Value::Kind::Empty:
+        *out << "empty";
+        break;
+    case Value::Kind::Integer:
+        *out << "int " << value.asInteger();
+        break;
+    case Value::Kind::Text:
+        *out << "«" << value.asText() << "»";
+        break;
+    case Value::Kind::Double:
+        *out << value.asDouble();
+        break;
+    }
+}
+
+} // namespace oxilc
+
+namespace oxilc::testing {
+
+// A test name made of a row's intent: its letters and digits, words joined in CamelCase.
+inline std::string rowName(std::string_view intent)
+{
+    std::string name;
+    bool upper = true;
+    for (char c : intent) {
+        const bool alnum
+            = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alnum) {
+            upper = true;
+            continue;
+        }
+        name += upper && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        upper = false;
+    }
+    return name;
+}
+
+// An EngineHost that writes down everything the user would see, in order.
+class RecordingHost : public EngineHost {
+public:
+    void showReadout(std::string_view text) override
+    {
+        readouts.emplace_back(text);
+        events.push_back("readout " + std::string(text));
+    }
+    void showWarning(std::string_view message, std::string_view title) override
+    {
+        events.push_back("warning " + std::string(title) + " " + std::string(message));
+        if (onWarning)
+            onWarning();
+    }
+    void forget()
+    {
+        readouts.clear();
+        events.clear();
+    }
+
+    std::vector<std::string> readouts;
+    std::vector<std::string> events;
+    std::function<void()> onWarning; // runs while the "box" is open
+};
+
+// Presses one key by its caption, the way the window's handlers do.
+inline void press(CalculatorEngine& engine, std::string_view key)
+{
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+        engine.enterDigit(key);
+    else if (key == ".")
+        engine.enterPoint();
+    else if (key == "%")
+        engine.applyPercent();
+    else if (key == "C")
+        engine.clearAll();
+    else if (key == "CE")
+        engine.clearEntry();
+    else
+        engine.applyOperator(key);
+}
+
+// Presses keys written as captions separated by blanks; a number stands for its digit keys.
+inline void pressKeys(CalculatorEngine& engine, std::string_view keys)
+{
+    std::istringstream words {std::string(keys)};
+    for (std::string word; words >> word;) {
+        if (word.find_first_not_of("0123456789") == std::string::npos) {
+            for (char digit : word)
+                press(engine, std::string_view(&digit, 1));
+        } else {
+            press(engine, word);
+        }
+    }
+}
+
+// Writes a readout of the examples, where "." stands for the separator, under `separator`.
+inline std::string localized(std::string_view text, std::string_view separator)
+{
+    std::string out;
+    for (char c : text) {
+        if (c == '.')
+            out += separator;
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace oxilc::testing
