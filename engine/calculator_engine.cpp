@@ -206,4 +206,12 @@ void CalculatorEngine::applyPercent()
     countOperand();
 }
 
+std::string CalculatorEngine::copyText() const
+{
+    const std::string& separator = m_numbers.decimalSeparator();
+    if (m_readoutText.size() > separator.size() && m_readoutText.ends_with(separator))
+        return m_readoutText.substr(0, m_readoutText.size() - separator.size());
+    return m_readoutText;
+}
+
 } // namespace oxilc

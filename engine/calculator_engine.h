@@ -45,6 +45,10 @@ public:
     // the next operator key multiplies the accumulator by the percentage.
     void applyPercent();
 
+    // The readout's number for the clipboard: the readout as shown, less the trailing separator
+    // of an entry without a typed point («12.» gives «12», «-0.» gives «-0»).
+    std::string copyText() const;
+
     // The state record, read-only.
     const Value& accumulator() const { return m_accumulator; }
     const Value& operand() const { return m_operand; }

@@ -281,6 +281,23 @@ INSTANTIATE_TEST_SUITE_P(Table, HostCalls,
         HostCallsCase {"the percent key shows once", "7", "%", {"readout 0.07"}}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
 
+TEST(CopyText, DropsOnlyTheTrailingSeparatorOfAnEntry)
+{
+    struct Row {
+        const char* keys;
+        const char* copied; // "." stands for the separator
+    };
+    const Row rows[] = {{"", "0"}, {"1 2", "12"}, {"1 2 . 5", "12.5"}, {"- .", "-0"}, {"7 . ", "7"},
+        {"5 + -", "-"}, {"1 / 4 =", "0.25"}, {"2 X 3 =", "6"}};
+    for (const char* separator : {".", "\u066B"}) {
+        for (const Row& row : rows) {
+            EngineFixture f(separator);
+            pressKeys(f.engine, row.keys);
+            EXPECT_EQ(f.engine.copyText(), localized(row.copied, separator)) << row.keys;
+        }
+    }
+}
+
 TEST(EngineReentry, KeysPressedWhileTheWarningIsOpenAreDropped)
 {
     EngineFixture f(".");

@@ -1,0 +1,306 @@
+#include "ui/calculator_window.h"
+#include "ui/embedded_image.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using oxilc::Calculator;
+using oxilc::Value;
+
+namespace {
+
+// The order in which Tab visits the keys, from "0".
+const QStringList tabOrder = {"Number0", "Number1", "Number2", "Number3", "Number4", "Number5",
+    "Number6", "Number7", "Number8", "Number9", "Cancel", "CancelEntry", "Operator1", "Operator3",
+    "Operator2", "Operator0", "Operator4", "Percent", "Decimal"};
+
+// A readout text of the examples, where "." stands for the system locale's separator.
+QString local(const char* text)
+{
+    return QString::fromUtf8(text).replace('.', QLocale::system().decimalPoint());
+}
+
+} // namespace
+
+class CalculatorWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Calculator> m_window;
+
+    QPushButton* key(const QString& name) const
+    {
+        auto* button = m_window->findChild<QPushButton*>(name);
+        if (button == nullptr)
+            qFatal("no key %s", qPrintable(name));
+        return button;
+    }
+    QLabel* readout() const { return m_window->findChild<QLabel*>("Readout"); }
+    QWidget* board() const { return m_window->centralWidget(); }
+
+    // Clicks keys by caption, separated by blanks, with the mouse at each key's centre.
+    void click(const QString& captions)
+    {
+        const auto keys = board()->findChildren<QPushButton*>();
+        for (const QString& caption : captions.split(' ', Qt::SkipEmptyParts)) {
+            const auto found = std::find_if(
+                keys.begin(), keys.end(), [&](QPushButton* k) { return k->text() == caption; });
+            QVERIFY2(found != keys.end(), qPrintable(caption));
+            QTest::mouseClick(*found, Qt::LeftButton);
+        }
+    }
+
+    // Waits for the next application-modal box, hands it to `inspect`, then answers it with
+    // its OK button. Returns false if no box came within five seconds.
+    static void answerNextBox(std::function<void(QMessageBox*)> inspect, bool* answered)
+    {
+        auto* poll = new QTimer;
+        auto deadline = std::make_shared<QDeadlineTimer>(5000);
+        QObject::connect(poll, &QTimer::timeout, [=] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr && !deadline->hasExpired())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (box == nullptr)
+                return;
+            inspect(box);
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            *answered = true;
+        });
+        poll->start(10);
+    }
+
+private slots:
+    void init()
+    {
+        m_window = std::make_unique<Calculator>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    void cleanup() { m_window.reset(); }
+
+    void controlTable_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("face");
+
+        QTest::newRow("Number0") << "0" << QRect(0, 104, 32, 24) << "Penyae";
+        QTest::newRow("Number1") << "1" << QRect(0, 128, 32, 24) << "Pyxidium Quick";
+        QTest::newRow("Number2") << "2" << QRect(32, 128, 31, 24) << "Pyxidium Quick";
+        QTest::newRow("Number3") << "3" << QRect(64, 128, 32, 24) << "Pyxidium Quick";
+        QTest::newRow("Number4") << "4" << QRect(0, 152, 32, 24) << "Pyxidium Quick";
+        QTest::newRow("Number5") << "5" << QRect(32, 152, 32, 24) << "Pyxidium Quick";
+        QTest::newRow("Number6") << "6" << QRect(64, 152, 32, 24) << "Pyxidium Quick";
+        QTest::newRow("Number7") << "7" << QRect(0, 176, 32, 24) << "Pyxidium Quick";
+        QTest::newRow("Number8") << "8" << QRect(32, 176, 32, 24) << "Pyxidium Quick";
+        QTest::newRow("Number9") << "9" << QRect(64, 176, 32, 24) << "Penyae";
+        QTest::newRow("Cancel") << "C" << QRect(184, 24, 32, 24) << "Penyae";
+        QTest::newRow("CancelEntry") << "CE" << QRect(152, 24, 32, 24) << "Penyae";
+        QTest::newRow("Operator1") << "+" << QRect(184, 56, 32, 24) << "Penyae";
+        QTest::newRow("Operator3") << "-" << QRect(184, 80, 32, 24) << "Promenade";
+        QTest::newRow("Operator2") << "X" << QRect(184, 152, 32, 24) << "Penyae";
+        QTest::newRow("Operator0") << "/" << QRect(184, 104, 32, 24) << "Tango";
+        QTest::newRow("Operator4") << "=" << QRect(184, 176, 32, 24) << "Penyae";
+        QTest::newRow("Percent") << "%" << QRect(184, 128, 32, 24) << "University";
+        QTest::newRow("Decimal") << "." << QRect(32, 104, 31, 24) << "Pyxidium Quick";
+    }
+
+    // Every key: caption, place, font, tab position, and a push button that is no default.
+    void controlTable()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, face);
+        const QString name = QTest::currentDataTag();
+        QPushButton* button = key(name);
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->geometry(), geometry);
+        QCOMPARE(button->font().family(), face);
+        QCOMPARE(button->font().pixelSize(), 13);
+        QCOMPARE(button->font().weight(), QFont::Bold);
+        QVERIFY(
+            !button->font().italic() && !button->font().underline() && !button->font().strikeOut());
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+        QVERIFY(button->isEnabled() && button->isVisible());
+        QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+
+        // Its tab index is its place in the focus chain, counted from "0".
+        QWidget* walker = key("Number0");
+        for (int steps = 0; steps < tabOrder.indexOf(name); ++steps)
+            walker = walker->nextInFocusChain();
+        QCOMPARE(walker, button);
+    }
+
+    void frameAndReadout()
+    {
+        QCOMPARE(m_window->windowTitle(), QString("Oxil Calculator (Alpha Release)."));
+        const Qt::WindowFlags flags = m_window->windowFlags();
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+        QCOMPARE(board()->size(), QSize(218, 203));
+        QCOMPARE(board()->mapTo(m_window.get(), QPoint(0, 0)).y(), m_window->menuBar()->height());
+
+        const QList<QAction*> commands = m_window->menuBar()->actions();
+        QCOMPARE(commands.size(), 1);
+        QCOMPARE(commands[0]->text(), QString("About OxilC"));
+        QVERIFY(commands[0]->menu() == nullptr);
+
+        QCOMPARE(readout()->text(), local("0."));
+        QCOMPARE(readout()->geometry(), QRect(0, 0, 216, 25));
+        QCOMPARE(readout()->font().family(), QString("Penyae"));
+        QCOMPARE(readout()->font().pixelSize(), 16);
+        QCOMPARE(readout()->font().weight(), QFont::Bold);
+        QCOMPARE(readout()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(readout()->frameStyle(), int(QFrame::Panel | QFrame::Sunken));
+        QCOMPARE(readout()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(QApplication::focusWidget(), key("Number0"));
+        QCOMPARE(m_window->windowIcon().availableSizes().value(0), QSize(16, 16));
+
+        // C and CE lie in front of the readout's bottom row.
+        QCOMPARE(board()->childAt(170, 24), key("CancelEntry"));
+        QCOMPARE(board()->childAt(200, 24), key("Cancel"));
+    }
+
+    // What the user sees: orange on black in the readout, the picture in the gaps, unscaled.
+    void colours()
+    {
+        click("1 2");
+        const QImage shot = board()->grab().toImage();
+        QCOMPARE(shot.pixelColor(20, 12), QColor(0, 0, 0));
+        bool orange = false;
+        for (int y = 2; y < 23 && !orange; ++y)
+            for (int x = 150; x < 214 && !orange; ++x)
+                orange = shot.pixelColor(x, y) == QColor(255, 128, 0);
+        QVERIFY2(orange, "no pixel of the readout's text is orange");
+
+        const QImage picture = backgroundPicture.image();
+        for (const QPoint gap : {QPoint(100, 60), QPoint(217, 202), QPoint(63, 110)})
+            QCOMPARE(shot.pixelColor(gap), picture.pixelColor(gap));
+    }
+
+    void keysPassTheirCaptions()
+    {
+        for (int digit = 0; digit <= 9; ++digit) {
+            click("C " + QString::number(digit));
+            QCOMPARE(readout()->text(), QString::number(digit) + local("."));
+        }
+        for (const QString op : {"/", "+", "X", "-", "="}) {
+            click("C 7 " + op);
+            QCOMPARE(m_window->engine().pendingOperator(), Value::ofText(op.toStdString()));
+        }
+        click("C - 5 . 2 5 X 4 =");
+        QCOMPARE(readout()->text(), local("-21"));
+        click("5 0 + 1 0 %");
+        QCOMPARE(readout()->text(), local("0.1"));
+        click("= CE");
+        QCOMPARE(readout()->text(), local("0."));
+        QCOMPARE(m_window->engine().accumulator(), Value::ofDouble(5));
+    }
+
+    void keyboard()
+    {
+        key("Number5")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(readout()->text(), local("5."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(readout()->text(), local("5."));
+        QVERIFY(m_window->isVisible());
+
+        key("Decimal")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), key("Number0"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), key("Decimal"));
+    }
+
+    void copyShortcut()
+    {
+        click("1 2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), local("12"));
+        QCOMPARE(readout()->text(), local("12."));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    void aboutBox()
+    {
+        click("1 2 + 3");
+        bool answered = false;
+        answerNextBox(
+            [this](QMessageBox* box) {
+                QCOMPARE(box->windowTitle(), QString("Oxil Calculator Alpha."));
+                QCOMPARE(box->icon(), QMessageBox::NoIcon);
+                QCOMPARE(box->buttons().size(), 1);
+                QVERIFY(box->button(QMessageBox::Ok) != nullptr);
+                QVERIFY(box->text().size() > 500 && box->text().size() < 600);
+                QVERIFY(!box->text().contains('\n') && !box->text().contains('@'));
+                // Neither a click nor a direct press reaches the engine while the box is open.
+                QTest::mouseClick(key("Number9"), Qt::LeftButton);
+                key("Operator4")->click();
+                QCOMPARE(readout()->text(), local("3."));
+            },
+            &answered);
+        m_window->menuBar()->actions().constFirst()->trigger();
+        QVERIFY(answered);
+        QCOMPARE(readout()->text(), local("3."));
+        QCOMPARE(m_window->engine().entryState(), Value::ofText("NUMS"));
+        QCOMPARE(m_window->engine().operandCount(), 1);
+        click("=");
+        QCOMPARE(readout()->text(), local("15"));
+    }
+
+    void divideByZeroWarning()
+    {
+        bool answered = false;
+        answerNextBox(
+            [this](QMessageBox* box) {
+                QCOMPARE(box->windowTitle(), QString("OxilC Error:"));
+                QCOMPARE(box->text(), QString("Can't divide by zero"));
+                QCOMPARE(box->icon(), QMessageBox::Warning);
+                QCOMPARE(box->buttons().size(), 1);
+                QVERIFY(box->isModal());
+                QTest::mouseClick(key("Cancel"), Qt::LeftButton);
+                key("Number1")->click();
+                m_window->menuBar()->actions().constFirst()->trigger();
+                QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
+            },
+            &answered);
+        click("6 / 0 =");
+        QVERIFY(answered);
+        QCOMPARE(readout()->text(), local("6."));
+        click("+ 1 =");
+        QCOMPARE(readout()->text(), local("7"));
+    }
+
+    // Runs under every locale the tests are started in: the readout follows its separator.
+    void systemSeparator()
+    {
+        const QString separator = QLocale::system().decimalPoint();
+        if (qEnvironmentVariable("LANG").startsWith("de_DE"))
+            QCOMPARE(separator, QString(","));
+        QCOMPARE(readout()->text(), "0" + separator);
+        click("1 . 5 + 1 =");
+        QCOMPARE(readout()->text(), "2" + separator + "5");
+        click("7 .");
+        QCOMPARE(readout()->text(), "7" + separator);
+    }
+};
+
+QTEST_MAIN(CalculatorWindowTest)
+#include "calculator_window_test.moc"

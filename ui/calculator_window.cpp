@@ -1,0 +1,253 @@
+#include "ui/calculator_window.h"
+
+#include "ui/embedded_image.h"
+#include "ui/picture_board.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QIcon>
+#include <QLabel>
+#include <QLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <iterator>
+
+namespace oxilc {
+
+namespace {
+
+constexpr auto calculatorTitle = "Oxil Calculator (Alpha Release).";
+constexpr auto aboutTitle = "Oxil Calculator Alpha.";
+constexpr auto aboutText
+    = "Greetings and thanks to the Marrowfield Tinkerers' Circle and the Lanternmoth fan forum, "
+      "who pressed every key long before it was ready. A warm salute to the makers of Starwick "
+      "Harbour, the puzzle game that kept us company through the evenings of building it. OxilC "
+      "was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield "
+      "Circle's post box. Thank you for trying this calculator! If you find an error, please "
+      "report it so it can be mended. More is coming soon: a music player, a CD player, perhaps "
+      "conversions, and sounds at start-up.";
+
+constexpr QSize clientSize(218, 203);
+constexpr int keyPixelSize = 13;
+constexpr int readoutPixelSize = 16;
+// The client area's own font; the "/" key is the one control that uses it.
+constexpr auto boardFace = "Tango";
+
+QFont boldFont(const char* face, int pixelSize)
+{
+    QFont font(QString::fromLatin1(face));
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+// One key of the window: everything that tells it apart from the other eighteen.
+struct Calculator::KeySpec {
+    const char* name; // object name; a group's keys add their index ("Number7")
+    const char* caption; // the engine gets this text for digit and operator keys
+    std::int16_t index; // index within the group, or -1 for a key of its own
+    QRect geometry; // client-area pixels at 96 dpi
+    const char* face; // nullptr: the client area's font
+    int tabIndex;
+    void (*handler)(Calculator&, std::int16_t index);
+};
+
+Calculator::Calculator(QWidget* parent) :
+    QMainWindow(parent,
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    m_engine(*this, QLocale::system().decimalPoint().toStdString())
+{
+    setWindowTitle(QString::fromLatin1(calculatorTitle));
+    setWindowIcon(QIcon(QPixmap::fromImage(iconPicture.image())));
+
+    auto* board = new PictureBoard(backgroundPicture.image(), this);
+    board->setFixedSize(clientSize);
+    board->setFont(boldFont(boardFace, keyPixelSize));
+    setCentralWidget(board);
+
+    // The readout goes first, so that C and CE, which overlap its bottom row, lie in front.
+    m_readout = new QLabel(QStringLiteral("0."), board);
+    m_readout->setObjectName(QStringLiteral("Readout"));
+    m_readout->setGeometry(0, 0, 216, 25);
+    m_readout->setFont(boldFont("Penyae", readoutPixelSize));
+    m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_readout->setLineWidth(1);
+    m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_readout->setTextFormat(Qt::PlainText);
+    m_readout->setWordWrap(false);
+    m_readout->setFocusPolicy(Qt::NoFocus);
+    m_readout->setAutoFillBackground(true);
+    QPalette colours = m_readout->palette();
+    colours.setColor(QPalette::Window, QColor(0, 0, 0));
+    colours.setColor(QPalette::WindowText, QColor(255, 128, 0));
+    m_readout->setPalette(colours);
+
+    buildKeys();
+
+    // A menu bar inside the window even where the desktop offers a global one: the window's
+    // size and look do not change with the desktop.
+    menuBar()->setNativeMenuBar(false);
+    connect(menuBar()->addAction(QStringLiteral("About OxilC")), &QAction::triggered, this,
+        [this] { whenNoBoxIsOpen([this] { About_Click(); }); });
+
+    // Ctrl+C copies the readout's number; it is the window's one key combination.
+    auto* copy = new QShortcut(QKeySequence::Copy, this);
+    connect(copy, &QShortcut::activated, this, [this] { whenNoBoxIsOpen([this] { Copy_Key(); }); });
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Form_Load();
+    m_number[0]->setFocus();
+}
+
+void Calculator::buildKeys()
+{
+    static const KeySpec keys[] = {
+        {"Number", "0", 0, {0, 104, 32, 24}, "Penyae", 0,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", "9", 9, {64, 176, 32, 24}, "Penyae", 9,
+            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Cancel", "C", -1, {184, 24, 32, 24}, "Penyae", 10,
+            [](Calculator& w, std::int16_t) { w.Cancel_Click(); }},
+        {"CancelEntry", "CE", -1, {152, 24, 32, 24}, "Penyae", 11,
+            [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
+        {"Operator", "+", 1, {184, 56, 32, 24}, "Penyae", 12,
+            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
+        {"Operator", "-", 3, {184, 80, 32, 24}, "Promenade", 13,
+            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
+        {"Operator", "X", 2, {184, 152, 32, 24}, "Penyae", 14,
+            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
+        {"Operator", "/", 0, {184, 104, 32, 24}, nullptr, 15,
+            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
+        {"Operator", "=", 4, {184, 176, 32, 24}, "Penyae", 16,
+            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
+        {"Percent", "%", -1, {184, 128, 32, 24}, "University", 17,
+            [](Calculator& w, std::int16_t) { w.Percent_Click(); }},
+        {"Decimal", ".", -1, {32, 104, 31, 24}, "Pyxidium Quick", 18,
+            [](Calculator& w, std::int16_t) { w.Decimal_Click(); }},
+    };
+    static_assert(std::size(keys) == 19);
+
+    QWidget* board = centralWidget();
+    QWidget* previous = nullptr;
+    // The table is in tab order, so the focus chain follows it, from "." around to "0".
+    for (const KeySpec& key : keys) {
+        auto* button = new QPushButton(QString::fromLatin1(key.caption), board);
+        const QString name = QString::fromLatin1(key.name);
+        button->setObjectName(key.index < 0 ? name : name + QString::number(key.index));
+        button->setGeometry(key.geometry);
+        if (key.face != nullptr)
+            button->setFont(boldFont(key.face, keyPixelSize));
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setProperty("tabIndex", key.tabIndex);
+        connect(button, &QPushButton::clicked, this,
+            [this, &key] { whenNoBoxIsOpen([this, &key] { key.handler(*this, key.index); }); });
+        if (key.name == std::string_view("Number"))
+            m_number[static_cast<std::size_t>(key.index)] = button;
+        else if (key.name == std::string_view("Operator"))
+            m_operator[static_cast<std::size_t>(key.index)] = button;
+        if (previous != nullptr)
+            setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+template <typename Handler> void Calculator::whenNoBoxIsOpen(Handler handler)
+{
+    if (QApplication::activeModalWidget() == nullptr)
+        handler();
+}
+
+void Calculator::showReadout(std::string_view text)
+{
+    m_readout->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void Calculator::showWarning(std::string_view message, std::string_view title)
+{
+    QMessageBox box(QMessageBox::Warning,
+        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
+        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QMessageBox::Ok,
+        this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+void Calculator::Form_Load()
+{
+    m_engine.resetState();
+}
+
+void Calculator::Number_Click(std::int16_t Index)
+{
+    m_engine.enterDigit(m_number[static_cast<std::size_t>(Index)]->text().toStdString());
+}
+
+void Calculator::Operator_Click(std::int16_t Index)
+{
+    m_engine.applyOperator(m_operator[static_cast<std::size_t>(Index)]->text().toStdString());
+}
+
+void Calculator::Decimal_Click()
+{
+    m_engine.enterPoint();
+}
+
+void Calculator::Percent_Click()
+{
+    m_engine.applyPercent();
+}
+
+void Calculator::Cancel_Click()
+{
+    m_engine.clearAll();
+}
+
+void Calculator::CancelEntry_Click()
+{
+    m_engine.clearEntry();
+}
+
+void Calculator::Copy_Key()
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(m_engine.copyText()));
+}
+
+void Calculator::About_Click()
+{
+    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(aboutTitle),
+        QString::fromLatin1(aboutText), QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace oxilc

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/calculator_engine.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+class QLabel;
+class QPushButton;
+
+namespace oxilc {
+
+// The program's only window: a fixed tool window with the readout, nineteen keys and the
+// "About OxilC" command. It keeps no calculator state: each click makes one engine call, and
+// the readout always shows the text that the engine passed last.
+class Calculator : public QMainWindow, public EngineHost {
+    Q_OBJECT
+
+public:
+    // Builds every control, makes the engine with the system locale's decimal separator and
+    // loads it, so the readout shows the locale's zero entry before the window is shown.
+    explicit Calculator(QWidget* parent = nullptr);
+
+    // Replaces the whole readout text.
+    void showReadout(std::string_view text) override;
+    // Shows an application-modal warning box with one OK button; returns once it is dismissed.
+    void showWarning(std::string_view message, std::string_view title) override;
+
+    // The engine, read-only, so that tests can see its state.
+    const CalculatorEngine& engine() const { return m_engine; }
+
+private:
+    struct KeySpec;
+
+    // The load handler: puts the engine into its start state.
+    void Form_Load();
+    // A digit key: passes its caption, "0" to "9".
+    void Number_Click(std::int16_t Index);
+    // An operator key: passes its caption, "/", "+", "X", "-" or "=" for Index 0 to 4.
+    void Operator_Click(std::int16_t Index);
+    void Decimal_Click();
+    void Percent_Click();
+    void Cancel_Click();
+    void CancelEntry_Click();
+    // Ctrl+C: puts the readout's number on the clipboard.
+    void Copy_Key();
+    // Shows the About box; the engine and the readout stay exactly as they were.
+    void About_Click();
+
+    void buildKeys();
+    // Runs a handler unless a box is open: its modal loop keeps the mouse and keyboard out,
+    // but a synthetic or assistive "press" still reaches a key and must change nothing.
+    template <typename Handler> void whenNoBoxIsOpen(Handler handler);
+
+    CalculatorEngine m_engine;
+    QLabel* m_readout = nullptr;
+    std::array<QPushButton*, 10> m_number {};
+    std::array<QPushButton*, 5> m_operator {};
+};
+
+} // namespace oxilc

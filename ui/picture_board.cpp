@@ -1,0 +1,25 @@
+#include "ui/picture_board.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace oxilc {
+
+PictureBoard::PictureBoard(QImage picture, QWidget* parent) :
+    QWidget(parent),
+    m_picture(std::move(picture))
+{
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+}
+
+void PictureBoard::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    // At a high scale factor each picture pixel becomes a block of device pixels: crisp,
+    // never smoothed, since SmoothPixmapTransform stays off.
+    painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+} // namespace oxilc

@@ -1,0 +1,44 @@
+// Build-time tool: decodes a picture once and writes its pixels as C++ source, so the program
+// shows it without reading a file or decoding anything when it starts.
+//
+// Usage: embed_image <picture> <variable name> <output .cpp>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 4) {
+        QTextStream(stderr) << "usage: embed_image <picture> <variable name> <output .cpp>\n";
+        return 2;
+    }
+    const QImage image = QImage(args[1]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        QTextStream(stderr) << "embed_image: cannot read " << args[1] << '\n';
+        return 1;
+    }
+    QFile file(args[3]);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        QTextStream(stderr) << "embed_image: cannot write " << args[3] << '\n';
+        return 1;
+    }
+    QTextStream out(&file);
+    out << "// Made by embed_image from " << QFileInfo(args[1]).fileName()
+        << " at build time; not to be edited.\n"
+        << "#include \"ui/embedded_image.h\"\n\n"
+        << "namespace {\nconst std::uint32_t pixels[] = {";
+    // Whole 32-bit words keep the pixels right on any byte order.
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            out << ((x % 8) ? " " : "\n    ") << "0x" << QString::number(line[x], 16) << "u,";
+    }
+    out << "\n};\n} // namespace\n\n"
+        << "extern const oxilc::EmbeddedImage " << args[2] << " = {" << image.width() << ", "
+        << image.height() << ", pixels};\n";
+    return out.status() == QTextStream::Ok && file.flush() ? 0 : 1;
+}
