@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# End to end, as a user: starts the real oxilc on its own Xvfb server, clicks keys at their
+# centres, reads the result through Ctrl+C and the clipboard, checks the window's properties,
+# keeps a screenshot, then closes the window with a close request and expects exit status 0.
+#
+# Usage: window_e2e.sh <oxilc> <send_close_request> <artifact folder>
+set -euo pipefail
+oxilc=$1 close_request=$2 artifacts=$3
+mkdir -p "$artifacts"
+
+if [ -z "${OXILC_E2E_INSIDE:-}" ]; then
+    export OXILC_E2E_INSIDE=1
+    exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" "$0" "$@"
+fi
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+unset QT_QPA_PLATFORM
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+"$oxilc" & pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+window=$(timeout 20 xdotool search --sync --name '^Oxil Calculator \(Alpha Release\)\.$' | head -n 1)
+[ -n "$window" ] || fail "the window did not appear"
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+
+properties=$(xprop -id "$window")
+grep -q 'WM_NAME(STRING) = "Oxil Calculator (Alpha Release)."' <<<"$properties" || fail "title"
+grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties" \
+    || fail "not a utility window"
+minimum=$(sed -n 's/.*program specified minimum size: //p' <<<"$properties")
+maximum=$(sed -n 's/.*program specified maximum size: //p' <<<"$properties")
+[ -n "$minimum" ] && [ "$minimum" = "$maximum" ] || fail "resizable: min '$minimum' max '$maximum'"
+
+# The client area is the bottom 218 x 203 pixels; the menu bar stands above it.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+top=$((HEIGHT - 203))
+declare -A centre=([1]="16 140" [2]="47 140" [3]="80 140" [+]="200 68" [=]="200 188")
+for key in 1 2 + 3 =; do
+    read -r x y <<<"${centre[$key]}"
+    xdotool mousemove --window "$window" "$x" $((top + y)) click 1
+    sleep 0.2
+done
+
+xdotool key --window "$window" ctrl+c
+sleep 0.3
+shown=$(timeout 5 xclip -o -selection clipboard || true)
+[ "$shown" = "15" ] || fail "1 2 + 3 = shows '$shown', not 15"
+
+xwd -root -silent >"$artifacts/oxilc-e2e.xwd"
+if command -v /usr/bin/convert >/dev/null; then
+    /usr/bin/convert "$artifacts/oxilc-e2e.xwd" "$artifacts/oxilc-e2e.png" && rm "$artifacts/oxilc-e2e.xwd"
+fi
+
+"$close_request" "$window"
+for _ in $(seq 50); do
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 $pid 2>/dev/null && fail "still running after the close request"
+trap - EXIT
+wait $pid && status=0 || status=$?
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS: 1 2 + 3 = shows 15; utility window of fixed size; a close request ends it with 0"
