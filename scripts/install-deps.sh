@@ -9,6 +9,7 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev fonts-dejavu-core
+    dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include "ui/embedded_image.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -86,7 +87,11 @@ private slots:
     {
         m_window = std::make_unique<Calculator>();
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        // Offscreen activates at once; an X server without a window manager may never do, and
+        // only the keyboard tests need it.
+        m_window->activateWindow();
+        static_cast<void>(QTest::qWaitForWindowActive(m_window.get(), 1000));
     }
     void cleanup() { m_window.reset(); }
 
@@ -95,26 +100,46 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("face");
+        QTest::addColumn<QString>("spoken");
 
-        QTest::newRow("Number0") << "0" << QRect(0, 104, 32, 24) << "Penyae";
-        QTest::newRow("Number1") << "1" << QRect(0, 128, 32, 24) << "Pyxidium Quick";
-        QTest::newRow("Number2") << "2" << QRect(32, 128, 31, 24) << "Pyxidium Quick";
-        QTest::newRow("Number3") << "3" << QRect(64, 128, 32, 24) << "Pyxidium Quick";
-        QTest::newRow("Number4") << "4" << QRect(0, 152, 32, 24) << "Pyxidium Quick";
-        QTest::newRow("Number5") << "5" << QRect(32, 152, 32, 24) << "Pyxidium Quick";
-        QTest::newRow("Number6") << "6" << QRect(64, 152, 32, 24) << "Pyxidium Quick";
-        QTest::newRow("Number7") << "7" << QRect(0, 176, 32, 24) << "Pyxidium Quick";
-        QTest::newRow("Number8") << "8" << QRect(32, 176, 32, 24) << "Pyxidium Quick";
-        QTest::newRow("Number9") << "9" << QRect(64, 176, 32, 24) << "Penyae";
-        QTest::newRow("Cancel") << "C" << QRect(184, 24, 32, 24) << "Penyae";
-        QTest::newRow("CancelEntry") << "CE" << QRect(152, 24, 32, 24) << "Penyae";
-        QTest::newRow("Operator1") << "+" << QRect(184, 56, 32, 24) << "Penyae";
-        QTest::newRow("Operator3") << "-" << QRect(184, 80, 32, 24) << "Promenade";
-        QTest::newRow("Operator2") << "X" << QRect(184, 152, 32, 24) << "Penyae";
-        QTest::newRow("Operator0") << "/" << QRect(184, 104, 32, 24) << "Tango";
-        QTest::newRow("Operator4") << "=" << QRect(184, 176, 32, 24) << "Penyae";
-        QTest::newRow("Percent") << "%" << QRect(184, 128, 32, 24) << "University";
-        QTest::newRow("Decimal") << "." << QRect(32, 104, 31, 24) << "Pyxidium Quick";
+        QTest::newRow("Number0") << "0" << QRect(0, 104, 32, 24) << "Penyae"
+                                 << "0";
+        QTest::newRow("Number1") << "1" << QRect(0, 128, 32, 24) << "Pyxidium Quick"
+                                 << "1";
+        QTest::newRow("Number2") << "2" << QRect(32, 128, 31, 24) << "Pyxidium Quick"
+                                 << "2";
+        QTest::newRow("Number3") << "3" << QRect(64, 128, 32, 24) << "Pyxidium Quick"
+                                 << "3";
+        QTest::newRow("Number4") << "4" << QRect(0, 152, 32, 24) << "Pyxidium Quick"
+                                 << "4";
+        QTest::newRow("Number5") << "5" << QRect(32, 152, 32, 24) << "Pyxidium Quick"
+                                 << "5";
+        QTest::newRow("Number6") << "6" << QRect(64, 152, 32, 24) << "Pyxidium Quick"
+                                 << "6";
+        QTest::newRow("Number7") << "7" << QRect(0, 176, 32, 24) << "Pyxidium Quick"
+                                 << "7";
+        QTest::newRow("Number8") << "8" << QRect(32, 176, 32, 24) << "Pyxidium Quick"
+                                 << "8";
+        QTest::newRow("Number9") << "9" << QRect(64, 176, 32, 24) << "Penyae"
+                                 << "9";
+        QTest::newRow("Cancel") << "C" << QRect(184, 24, 32, 24) << "Penyae"
+                                << "Clear";
+        QTest::newRow("CancelEntry") << "CE" << QRect(152, 24, 32, 24) << "Penyae"
+                                     << "Clear entry";
+        QTest::newRow("Operator1") << "+" << QRect(184, 56, 32, 24) << "Penyae"
+                                   << "Plus";
+        QTest::newRow("Operator3") << "-" << QRect(184, 80, 32, 24) << "Promenade"
+                                   << "Minus";
+        QTest::newRow("Operator2") << "X" << QRect(184, 152, 32, 24) << "Penyae"
+                                   << "Multiply";
+        QTest::newRow("Operator0") << "/" << QRect(184, 104, 32, 24) << "Tango"
+                                   << "Divide";
+        QTest::newRow("Operator4") << "=" << QRect(184, 176, 32, 24) << "Penyae"
+                                   << "Equals";
+        QTest::newRow("Percent") << "%" << QRect(184, 128, 32, 24) << "University"
+                                 << "Percent";
+        QTest::newRow("Decimal") << "." << QRect(32, 104, 31, 24) << "Pyxidium Quick"
+                                 << "Decimal point";
     }
 
     // Every key: caption, place, font, tab position, and a push button that is no default.
@@ -123,9 +148,11 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QRect, geometry);
         QFETCH(QString, face);
+        QFETCH(QString, spoken);
         const QString name = QTest::currentDataTag();
         QPushButton* button = key(name);
         QCOMPARE(button->text(), caption);
+        QCOMPARE(button->accessibleName(), spoken);
         QCOMPARE(button->geometry(), geometry);
         QCOMPARE(button->font().family(), face);
         QCOMPARE(button->font().pixelSize(), 13);
@@ -176,20 +203,71 @@ private slots:
     }
 
     // What the user sees: orange on black in the readout, the picture in the gaps, unscaled.
+    // At a scale factor above 1 the layout stays and every picture pixel becomes a sharp block.
     void colours()
     {
         click("1 2");
         const QImage shot = board()->grab().toImage();
-        QCOMPARE(shot.pixelColor(20, 12), QColor(0, 0, 0));
+        const int scale = qRound(shot.devicePixelRatio());
+        QCOMPARE(shot.size(), QSize(218, 203) * scale);
+        QCOMPARE(shot.pixelColor(20 * scale, 12 * scale), QColor(0, 0, 0));
         bool orange = false;
-        for (int y = 2; y < 23 && !orange; ++y)
-            for (int x = 150; x < 214 && !orange; ++x)
+        for (int y = 2 * scale; y < 23 * scale && !orange; ++y)
+            for (int x = 150 * scale; x < 214 * scale && !orange; ++x)
                 orange = shot.pixelColor(x, y) == QColor(255, 128, 0);
         QVERIFY2(orange, "no pixel of the readout's text is orange");
 
         const QImage picture = backgroundPicture.image();
-        for (const QPoint gap : {QPoint(100, 60), QPoint(217, 202), QPoint(63, 110)})
-            QCOMPARE(shot.pixelColor(gap), picture.pixelColor(gap));
+        for (const QPoint gap : {QPoint(100, 60), QPoint(217, 202), QPoint(63, 110)}) {
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    QCOMPARE(
+                        shot.pixelColor(gap * scale + QPoint(dx, dy)), picture.pixelColor(gap));
+        }
+    }
+
+    // A screen reader hears every new readout: each text becomes the name, with an event.
+    void readoutAnnouncesEachText()
+    {
+        static QStringList announced;
+        announced.clear();
+        QAccessible::setActive(true);
+        if (!QAccessible::isActive())
+            QSKIP("this platform has no accessibility bridge; the X11 run covers it");
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::NameChanged
+                && event->object()->objectName() == "Readout")
+                announced << event->accessibleInterface()->text(QAccessible::Name);
+        });
+        click("7 + 7 =");
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(announced, QStringList({local("."), local("7."), local("."), local("7."), "14"}));
+        QCOMPARE(readout()->accessibleDescription(), QString("Readout"));
+    }
+
+    // A text too wide for the readout shrinks, then shows its right end behind "…".
+    void longNumbers()
+    {
+        const QString digits = "1234567890123456789012345678901234567890";
+        click(QStringList(digits.split("", Qt::SkipEmptyParts)).join(' '));
+        const QString entry = digits + local(".");
+        QCOMPARE(readout()->toolTip(), entry);
+        QCOMPARE(readout()->accessibleName(), entry);
+        QCOMPARE(readout()->font().pixelSize(), 9);
+        QVERIFY2(readout()->text().startsWith(u'…'), qPrintable(readout()->text()));
+        QVERIFY(entry.endsWith(readout()->text().mid(1)));
+        const int room = readout()->contentsRect().width();
+        QVERIFY(QFontMetrics(readout()->font()).horizontalAdvance(readout()->text()) <= room);
+
+        const QString result = local("-1.2345678901234568E-300");
+        m_window->showReadout(result.toStdString());
+        QCOMPARE(readout()->text(), result);
+        QVERIFY(readout()->font().pixelSize() >= 9 && readout()->font().pixelSize() < 16);
+        QVERIFY(QFontMetrics(readout()->font()).horizontalAdvance(result) <= room);
+
+        click("C");
+        QCOMPARE(readout()->font().pixelSize(), 16);
+        QCOMPARE(readout()->text(), local("0."));
     }
 
     void keysPassTheirCaptions()

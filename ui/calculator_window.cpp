@@ -2,6 +2,7 @@
 
 #include "ui/embedded_image.h"
 #include "ui/picture_board.h"
+#include "ui/readout_label.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +38,8 @@ constexpr auto aboutText
 constexpr QSize clientSize(218, 203);
 constexpr int keyPixelSize = 13;
 constexpr int readoutPixelSize = 16;
+// A long readout text shrinks no further than this before it is cut at the left.
+constexpr int readoutFloorPixelSize = 9;
 // The client area's own font; the "/" key is the one control that uses it.
 constexpr auto boardFace = "Tango";
 
@@ -54,6 +57,7 @@ QFont boldFont(const char* face, int pixelSize)
 struct Calculator::KeySpec {
     const char* name; // object name; a group's keys add their index ("Number7")
     const char* caption; // the engine gets this text for digit and operator keys
+    const char* spoken; // the accessible name that a screen reader says
     std::int16_t index; // index within the group, or -1 for a key of its own
     QRect geometry; // client-area pixels at 96 dpi
     const char* face; // nullptr: the client area's font
@@ -75,10 +79,10 @@ Calculator::Calculator(QWidget* parent) :
     setCentralWidget(board);
 
     // The readout goes first, so that C and CE, which overlap its bottom row, lie in front.
-    m_readout = new QLabel(QStringLiteral("0."), board);
+    m_readout
+        = new ReadoutLabel(boldFont("Penyae", readoutPixelSize), readoutFloorPixelSize, board);
     m_readout->setObjectName(QStringLiteral("Readout"));
     m_readout->setGeometry(0, 0, 216, 25);
-    m_readout->setFont(boldFont("Penyae", readoutPixelSize));
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_readout->setLineWidth(1);
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -90,6 +94,7 @@ Calculator::Calculator(QWidget* parent) :
     colours.setColor(QPalette::Window, QColor(0, 0, 0));
     colours.setColor(QPalette::WindowText, QColor(255, 128, 0));
     m_readout->setPalette(colours);
+    m_readout->showText(QStringLiteral("0."));
 
     buildKeys();
 
@@ -115,43 +120,43 @@ Calculator::Calculator(QWidget* parent) :
 void Calculator::buildKeys()
 {
     static const KeySpec keys[] = {
-        {"Number", "0", 0, {0, 104, 32, 24}, "Penyae", 0,
+        {"Number", "0", "0", 0, {0, 104, 32, 24}, "Penyae", 0,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1,
+        {"Number", "1", "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2,
+        {"Number", "2", "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3,
+        {"Number", "3", "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4,
+        {"Number", "4", "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5,
+        {"Number", "5", "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6,
+        {"Number", "6", "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7,
+        {"Number", "7", "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8,
+        {"Number", "8", "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "9", 9, {64, 176, 32, 24}, "Penyae", 9,
+        {"Number", "9", "9", 9, {64, 176, 32, 24}, "Penyae", 9,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Cancel", "C", -1, {184, 24, 32, 24}, "Penyae", 10,
+        {"Cancel", "C", "Clear", -1, {184, 24, 32, 24}, "Penyae", 10,
             [](Calculator& w, std::int16_t) { w.Cancel_Click(); }},
-        {"CancelEntry", "CE", -1, {152, 24, 32, 24}, "Penyae", 11,
+        {"CancelEntry", "CE", "Clear entry", -1, {152, 24, 32, 24}, "Penyae", 11,
             [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
-        {"Operator", "+", 1, {184, 56, 32, 24}, "Penyae", 12,
+        {"Operator", "+", "Plus", 1, {184, 56, 32, 24}, "Penyae", 12,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "-", 3, {184, 80, 32, 24}, "Promenade", 13,
+        {"Operator", "-", "Minus", 3, {184, 80, 32, 24}, "Promenade", 13,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "X", 2, {184, 152, 32, 24}, "Penyae", 14,
+        {"Operator", "X", "Multiply", 2, {184, 152, 32, 24}, "Penyae", 14,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "/", 0, {184, 104, 32, 24}, nullptr, 15,
+        {"Operator", "/", "Divide", 0, {184, 104, 32, 24}, nullptr, 15,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "=", 4, {184, 176, 32, 24}, "Penyae", 16,
+        {"Operator", "=", "Equals", 4, {184, 176, 32, 24}, "Penyae", 16,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Percent", "%", -1, {184, 128, 32, 24}, "University", 17,
+        {"Percent", "%", "Percent", -1, {184, 128, 32, 24}, "University", 17,
             [](Calculator& w, std::int16_t) { w.Percent_Click(); }},
-        {"Decimal", ".", -1, {32, 104, 31, 24}, "Pyxidium Quick", 18,
+        {"Decimal", ".", "Decimal point", -1, {32, 104, 31, 24}, "Pyxidium Quick", 18,
             [](Calculator& w, std::int16_t) { w.Decimal_Click(); }},
     };
     static_assert(std::size(keys) == 19);
@@ -163,6 +168,7 @@ void Calculator::buildKeys()
         auto* button = new QPushButton(QString::fromLatin1(key.caption), board);
         const QString name = QString::fromLatin1(key.name);
         button->setObjectName(key.index < 0 ? name : name + QString::number(key.index));
+        button->setAccessibleName(QString::fromLatin1(key.spoken));
         button->setGeometry(key.geometry);
         if (key.face != nullptr)
             button->setFont(boldFont(key.face, keyPixelSize));
@@ -189,7 +195,7 @@ template <typename Handler> void Calculator::whenNoBoxIsOpen(Handler handler)
 
 void Calculator::showReadout(std::string_view text)
 {
-    m_readout->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_readout->showText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void Calculator::showWarning(std::string_view message, std::string_view title)

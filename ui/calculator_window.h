@@ -8,10 +8,11 @@
 #include <cstdint>
 #include <string_view>
 
-class QLabel;
 class QPushButton;
 
 namespace oxilc {
+
+class ReadoutLabel;
 
 // The program's only window: a fixed tool window with the readout, nineteen keys and the
 // "About OxilC" command. It keeps no calculator state: each click makes one engine call, and
@@ -56,7 +57,7 @@ private:
     template <typename Handler> void whenNoBoxIsOpen(Handler handler);
 
     CalculatorEngine m_engine;
-    QLabel* m_readout = nullptr;
+    ReadoutLabel* m_readout = nullptr;
     std::array<QPushButton*, 10> m_number {};
     std::array<QPushButton*, 5> m_operator {};
 };

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a command as a screen-reader user's session would: its own Xvfb server, a D-Bus session
+# bus and the AT-SPI accessibility bus, with Qt's accessibility bridge switched on.
+#
+# Usage: with_accessibility_bus.sh <command> [argument...]
+set -euo pipefail
+
+if [ -z "${OXILC_A11Y_X:-}" ]; then
+    export OXILC_A11Y_X=1
+    exec xvfb-run --auto-servernum --server-args="-screen 0 800x600x24" "$0" "$@"
+fi
+if [ -z "${OXILC_A11Y_BUS:-}" ]; then
+    export OXILC_A11Y_BUS=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+/usr/libexec/at-spi-bus-launcher --launch-immediately &
+launcher=$!
+trap 'kill $launcher 2>/dev/null || true' EXIT
+# The bus is ready once the launcher has published its address on the session bus.
+for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+        >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0
+"$@"

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QLabel>
+
+namespace oxilc {
+
+// The readout: a label that shows a text whole whenever it can. A text wider than the label
+// is drawn in a smaller font, down to a floor size; beyond that the label shows the text's right
+// end, where typing happens, behind a leading "…". The full text is always the tooltip and the
+// accessible name, so a screen reader announces every new readout.
+class ReadoutLabel : public QLabel {
+public:
+    ReadoutLabel(const QFont& font, int floorPixelSize, QWidget* parent = nullptr);
+
+    // The text as the engine gave it, whatever part of it is shown.
+    const QString& fullText() const { return m_fullText; }
+
+    // Shows `text`, fitted to the label's width as above.
+    void showText(const QString& text);
+
+private:
+    QFont m_font;
+    int m_floorPixelSize;
+    QString m_fullText;
+};
+
+} // namespace oxilc
