@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Draws OxilC's pictures: the window's background JPEG and the 16 x 16, 16-colour icon.
+"""Draws OxilC's pictures: the window's background JPEG, the 16 x 16, 16-colour icon, and the
+desktop icons in the same design (16, 32 and 48 pixel PNGs and a scalable SVG).
 
 Run from the project's root: python3 scripts/make_assets.py
-Needs only Python and ImageMagick's `convert` (for the JPEG). The results are committed, so a
-build never runs this.
+Needs Python, ImageMagick's `convert` (for the JPEG) and librsvg's `rsvg-convert` (for the
+larger PNGs). The results are committed, so a build never runs this.
 """
 import math
 import os
 import struct
 import subprocess
 import tempfile
+import zlib
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "ui", "assets")
 
@@ -80,9 +82,57 @@ def background_ppm():
     return bytes(out)
 
 
+# The same calculator drawn as shapes on a 16-unit grid, matching the pixels above.
+SVG = """<svg xmlns="http://www.w3.org/2000/svg" width="48" height="48" viewBox="0 0 16 16">
+  <rect x="2.25" y="1.25" width="11.5" height="13.5" rx="1" fill="#808080" stroke="#000000" stroke-width="0.5"/>
+  <rect x="4" y="3" width="8" height="3" fill="#000000"/>
+  <rect x="5" y="4" width="6" height="1" fill="#ffff00"/>
+  <g fill="#c0c0c0">
+    <rect x="4" y="7" width="2" height="2"/><rect x="7" y="7" width="2" height="2"/>
+    <rect x="4" y="10" width="2" height="2"/><rect x="7" y="10" width="2" height="2"/>
+    <rect x="10" y="10" width="2" height="2"/>
+    <rect x="4" y="13" width="2" height="1"/><rect x="7" y="13" width="2" height="1"/>
+    <rect x="10" y="13" width="2" height="1"/>
+  </g>
+  <g fill="#ffffff">
+    <rect x="4" y="7" width="1" height="1"/><rect x="7" y="7" width="1" height="1"/>
+    <rect x="4" y="10" width="1" height="1"/><rect x="7" y="10" width="1" height="1"/>
+    <rect x="10" y="10" width="1" height="1"/>
+    <rect x="4" y="13" width="1" height="1"/><rect x="7" y="13" width="1" height="1"/>
+    <rect x="10" y="13" width="1" height="1"/>
+  </g>
+  <rect x="10" y="7" width="2" height="2" fill="#800000"/>
+</svg>
+"""
+
+
+def icon_png():
+    """The 16 x 16 icon as an RGBA PNG, pixel for pixel the same as the .ico."""
+    raw = b""
+    for row in ICON:
+        raw += b"\0"  # no filter
+        for c in row:
+            raw += bytes(PALETTE[LETTERS[c]]) + b"\xff" if c != "." else b"\0\0\0\0"
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 16, 16, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
 def main():
     with open(os.path.join(ASSETS, "oxilc.ico"), "wb") as f:
         f.write(icon_ico())
+    with open(os.path.join(ASSETS, "icon-16.png"), "wb") as f:
+        f.write(icon_png())
+    svg = os.path.join(ASSETS, "icon.svg")
+    with open(svg, "w") as f:
+        f.write(SVG)
+    for size in (32, 48):
+        subprocess.run(["rsvg-convert", "-w", str(size), "-h", str(size), "-o",
+                        os.path.join(ASSETS, f"icon-{size}.png"), svg], check=True)
     with tempfile.TemporaryDirectory() as scratch:
         ppm = os.path.join(scratch, "background.ppm")
         with open(ppm, "wb") as f:
