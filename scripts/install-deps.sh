@@ -11,6 +11,7 @@ packages=(
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
     dpkg-dev file desktop-file-utils appstream
+    valgrind clang libclang-rt-14-dev
 )
 
 missing=()

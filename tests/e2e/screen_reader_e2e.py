@@ -61,6 +61,9 @@ def readout(app):
 
 
 def main():
+    # Wake the registry before the program starts, so that it sees the program register.
+    wait_for("the accessibility registry",
+             lambda: True if pyatspi.Registry.getDesktop(0) is not None else None)
     program = subprocess.Popen([sys.argv[1]])
     try:
         app = wait_for("OxilC in the accessibility tree", application)

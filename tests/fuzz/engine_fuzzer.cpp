@@ -1,0 +1,178 @@
+// libFuzzer target: turns bytes into key sequences under one of several decimal separators and
+// checks after every key what must always hold of the calculator's state.
+//
+// Input: the first byte picks the separator; each further byte is a key. The printable keys map
+// to themselves ('0'-'9' '.' '/' '+' 'X' '-' '=' '%', 'C' for C and 'E' for CE), so seeds are
+// readable text; any other byte picks one of the nineteen keys by its value.
+#include "engine/calculator_engine.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+using oxilc::CalculatorEngine;
+using oxilc::Value;
+
+constexpr std::string_view separators[] = {".", ",", "::", "\u066B", "\u2024", ":.:"};
+constexpr std::string_view keys[] = {
+    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/", "+", "X", "-", "=", "%", "C", "CE"};
+
+[[noreturn]] void broken(const char* what, std::string_view readout)
+{
+    std::fprintf(stderr, "invariant broken: %s (readout \"%.*s\")\n", what,
+        static_cast<int>(std::min<std::size_t>(readout.size(), 200)), readout.data());
+    std::abort();
+}
+
+class CheckingHost : public oxilc::EngineHost {
+public:
+    void showReadout(std::string_view text) override { last.assign(text); }
+    void showWarning(std::string_view message, std::string_view title) override
+    {
+        if (message != "Can't divide by zero" || title != "OxilC Error:")
+            broken("unexpected warning", message);
+    }
+    std::string last;
+};
+
+bool isDigits(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// digits, or digits "E" sign digits
+bool isMantissaTail(std::string_view text, bool allowEmpty)
+{
+    const std::size_t mark = text.find('E');
+    const std::string_view digits = text.substr(0, mark);
+    if (!(digits.empty() ? allowEmpty : isDigits(digits)))
+        return false;
+    if (mark == std::string_view::npos)
+        return true;
+    const std::string_view exponent = text.substr(mark + 1);
+    return exponent.size() >= 2 && (exponent[0] == '+' || exponent[0] == '-')
+        && isDigits(exponent.substr(1));
+}
+
+// One of the forms the readout may take: the lone separator or minus sign, an entry (with an
+// optional sign, the separator, and digits around it), or a result in plain or exponent form.
+bool isReadoutForm(std::string_view text, std::string_view separator)
+{
+    if (text == separator || text == "-" || text == "Infinity" || text == "-Infinity"
+        || text == "NaN")
+        return true;
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    const std::size_t point = text.find(separator);
+    if (point == std::string_view::npos)
+        return isMantissaTail(text, false);
+    return isDigits(text.substr(0, point))
+        && isMantissaTail(text.substr(point + separator.size()), true);
+}
+
+void checkInvariants(const CalculatorEngine& engine, const CheckingHost& host,
+    std::string_view separator, std::string_view key)
+{
+    const std::string& readout = engine.readoutText();
+    if (!isReadoutForm(readout, separator))
+        broken("readout form", readout);
+    if (host.last != readout)
+        broken("the host shows another text than the readout", readout);
+    const Value& tag = engine.entryState();
+    if (!tag.holdsText("NONE") && !tag.holdsText("NUMS") && !tag.holdsText("NEG")
+        && !tag.holdsText("OPS") && !tag.holdsText("CE"))
+        broken("entry tag", readout);
+    if (tag.holdsText("NUMS")) {
+        if (readout.find(separator) == std::string::npos)
+            broken("an entry without its separator", readout);
+        if (engine.pointEntered() == 0 && !readout.ends_with(separator))
+            broken("an entry without a point that does not end with the separator", readout);
+    }
+    if (engine.operandCount() < 0)
+        broken("operand count below zero", readout);
+    if (engine.pendingOperator().holdsText(" ") && engine.operandCount() != 0)
+        broken("no pending operator while operands are counted", readout);
+    if (engine.accumulator().kind() == Value::Kind::Double) {
+        const double result = engine.accumulator().asDouble();
+        const double back = engine.numbers().parseNumber(engine.numbers().formatNumber(result));
+        if (!(back == result || (std::isnan(back) && std::isnan(result))))
+            broken("a result that does not read back as itself", readout);
+    }
+    if (key == "C") {
+        const bool start = readout == engine.numbers().formatZero("0.")
+            && engine.operandCount() == 0 && engine.pointEntered() == 0 && tag.holdsText("NONE")
+            && engine.pendingOperator().holdsText(" ")
+            && engine.accumulator() == Value::ofInteger(0)
+            && engine.operand() == Value::ofInteger(0);
+        if (!start)
+            broken("C did not give back the start state", readout);
+    }
+}
+
+std::string_view keyOf(std::uint8_t byte)
+{
+    switch (byte) {
+    case '.':
+        return ".";
+    case '/':
+        return "/";
+    case '+':
+        return "+";
+    case 'X':
+        return "X";
+    case '-':
+        return "-";
+    case '=':
+        return "=";
+    case '%':
+        return "%";
+    case 'C':
+        return "C";
+    case 'E':
+        return "CE";
+    default:
+        if (byte >= '0' && byte <= '9')
+            return keys[byte - '0'];
+        return keys[byte % std::size(keys)];
+    }
+}
+
+void press(CalculatorEngine& engine, std::string_view key)
+{
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
+        engine.enterDigit(key);
+    else if (key == ".")
+        engine.enterPoint();
+    else if (key == "%")
+        engine.applyPercent();
+    else if (key == "C")
+        engine.clearAll();
+    else if (key == "CE")
+        engine.clearEntry();
+    else
+        engine.applyOperator(key);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const std::string_view separator = separators[data[0] % std::size(separators)];
+    CheckingHost host;
+    CalculatorEngine engine(host, std::string(separator));
+    engine.resetState();
+    checkInvariants(engine, host, separator, "");
+    for (std::size_t i = 1; i < size; ++i) {
+        const std::string_view key = keyOf(data[i]);
+        press(engine, key);
+        checkInvariants(engine, host, separator, key);
+    }
+    return 0;
+}
