@@ -1,3 +1,4 @@
+#include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
 
 #include <QApplication>
@@ -5,6 +6,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setStyle(new oxilc::CalculatorStyle);
     QCoreApplication::setApplicationName(QStringLiteral("OxilC"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
 
