@@ -1,6 +1,7 @@
 // Times single keys and a realistic run of keys through the engine, with a host that shows
 // nothing, so the figures are the engine's own cost per key.
 #include "engine/calculator_engine.h"
+#include "tests/press_key.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +61,7 @@ void digitThenPercent(benchmark::State& state)
 }
 BENCHMARK(digitThenPercent);
 
-// 24 keys of everyday use: 12.5 + 7 X 3 - 4 = , 50 + 10 % = , C ; reported per key.
+// 24 keys of everyday use (12.5 + 7 X 3 - 4 =, 50 + 10 % =, CE, 9 / 0 =, C), timed per key.
 void mixedSequence(benchmark::State& state)
 {
     SilentHost host;
@@ -69,20 +70,8 @@ void mixedSequence(benchmark::State& state)
     constexpr std::string_view keys[] = {"1", "2", ".", "5", "+", "7", "X", "3", "-", "4", "=", "5",
         "0", "+", "1", "0", "%", "=", "CE", "9", "/", "0", "=", "C"};
     for (auto _ : state) {
-        for (std::string_view key : keys) {
-            if (key == ".")
-                engine.enterPoint();
-            else if (key == "%")
-                engine.applyPercent();
-            else if (key == "C")
-                engine.clearAll();
-            else if (key == "CE")
-                engine.clearEntry();
-            else if (key[0] >= '0' && key[0] <= '9')
-                engine.enterDigit(key);
-            else
-                engine.applyOperator(key);
-        }
+        for (std::string_view key : keys)
+            oxilc::testing::press(engine, key);
     }
     state.SetItemsProcessed(state.iterations() * std::size(keys));
 }

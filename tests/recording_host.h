@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/calculator_engine.h"
+#include "tests/press_key.h"
 
 #include <functional>
 #include <ostream>
@@ -76,23 +77,6 @@ public:
     std::vector<std::string> events;
     std::function<void()> onWarning; // runs while the "box" is open
 };
-
-// Presses one key by its caption, the way the window's handlers do.
-inline void press(CalculatorEngine& engine, std::string_view key)
-{
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-        engine.enterDigit(key);
-    else if (key == ".")
-        engine.enterPoint();
-    else if (key == "%")
-        engine.applyPercent();
-    else if (key == "C")
-        engine.clearAll();
-    else if (key == "CE")
-        engine.clearEntry();
-    else
-        engine.applyOperator(key);
-}
 
 // Presses keys written as captions separated by blanks; a number stands for its digit keys.
 inline void pressKeys(CalculatorEngine& engine, std::string_view keys)

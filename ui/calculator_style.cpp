@@ -2,8 +2,8 @@
 
 namespace oxilc {
 
-QIcon CalculatorStyle::standardIcon(StandardPixmap icon, const QStyleOption* option,
-                                    const QWidget* widget) const
+QIcon CalculatorStyle::standardIcon(
+    StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
     if (icon == SP_ToolBarHorizontalExtensionButton)
         return {};

@@ -11,7 +11,7 @@ namespace oxilc {
 class CalculatorStyle : public QProxyStyle {
 public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
-                       const QWidget* widget = nullptr) const override;
+        const QWidget* widget = nullptr) const override;
 };
 
 } // namespace oxilc

@@ -5,6 +5,7 @@
 // to themselves ('0'-'9' '.' '/' '+' 'X' '-' '=' '%', 'C' for C and 'E' for CE), so seeds are
 // readable text; any other byte picks one of the nineteen keys by its value.
 #include "engine/calculator_engine.h"
+#include "tests/press_key.h"
 
 #include <cmath>
 #include <cstdint>
@@ -142,22 +143,6 @@ std::string_view keyOf(std::uint8_t byte)
     }
 }
 
-void press(CalculatorEngine& engine, std::string_view key)
-{
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
-        engine.enterDigit(key);
-    else if (key == ".")
-        engine.enterPoint();
-    else if (key == "%")
-        engine.applyPercent();
-    else if (key == "C")
-        engine.clearAll();
-    else if (key == "CE")
-        engine.clearEntry();
-    else
-        engine.applyOperator(key);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -171,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkInvariants(engine, host, separator, "");
     for (std::size_t i = 1; i < size; ++i) {
         const std::string_view key = keyOf(data[i]);
-        press(engine, key);
+        oxilc::testing::press(engine, key);
         checkInvariants(engine, host, separator, key);
     }
     return 0;
