@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
-#include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
@@ -17,7 +16,6 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include <algorithm>
 #include <iterator>
 
 namespace oxilc {
@@ -162,8 +160,7 @@ void Calculator::buildKeys()
     static_assert(std::size(keys) == 19);
 
     QWidget* board = centralWidget();
-    QWidget* previous = nullptr;
-    // The table is in tab order, so the focus chain follows it, from "." around to "0".
+    std::array<QPushButton*, std::size(keys)> byTabIndex {};
     for (const KeySpec& key : keys) {
         auto* button = new QPushButton(QString::fromLatin1(key.caption), board);
         const QString name = QString::fromLatin1(key.name);
@@ -174,17 +171,17 @@ void Calculator::buildKeys()
             button->setFont(boldFont(key.face, keyPixelSize));
         button->setAutoDefault(false);
         button->setDefault(false);
-        button->setProperty("tabIndex", key.tabIndex);
+        byTabIndex[static_cast<std::size_t>(key.tabIndex)] = button;
         connect(button, &QPushButton::clicked, this,
             [this, &key] { whenNoBoxIsOpen([this, &key] { key.handler(*this, key.index); }); });
         if (key.name == std::string_view("Number"))
             m_number[static_cast<std::size_t>(key.index)] = button;
         else if (key.name == std::string_view("Operator"))
             m_operator[static_cast<std::size_t>(key.index)] = button;
-        if (previous != nullptr)
-            setTabOrder(previous, button);
-        previous = button;
     }
+    // Tab runs through the keys by tab index, and from the last, ".", around to "0".
+    for (std::size_t i = 1; i < byTabIndex.size(); ++i)
+        setTabOrder(byTabIndex[i - 1], byTabIndex[i]);
 }
 
 template <typename Handler> void Calculator::whenNoBoxIsOpen(Handler handler)
