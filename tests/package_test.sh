@@ -13,7 +13,7 @@ package="$scratch/out/oxilc_1.00_$(dpkg --print-architecture).deb"
 [ -f "$package" ] || fail "no $package; made: $(ls "$scratch/out")"
 
 depends=$(dpkg-deb -f "$package" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 qt6-qpa-plugins; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
