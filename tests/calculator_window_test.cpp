@@ -179,6 +179,10 @@ private slots:
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
         QCOMPARE(board()->size(), QSize(218, 203));
+        const QPoint offCentre
+            = m_window->geometry().center() - m_window->screen()->availableGeometry().center();
+        // Centred up to the frame, which the platform draws around the window.
+        QVERIFY2(offCentre.manhattanLength() <= 8, "the window does not open centred");
         QCOMPARE(board()->mapTo(m_window.get(), QPoint(0, 0)).y(), m_window->menuBar()->height());
 
         const QList<QAction*> commands = m_window->menuBar()->actions();
