@@ -1,6 +1,5 @@
 #include "ui/picture_board.h"
 
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace oxilc {
@@ -13,10 +12,9 @@ PictureBoard::PictureBoard(QImage picture, QWidget* parent) :
     setAutoFillBackground(true);
 }
 
-void PictureBoard::paintEvent(QPaintEvent* event)
+void PictureBoard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
     // At a high scale factor each picture pixel becomes a block of device pixels: crisp,
     // never smoothed, since SmoothPixmapTransform stays off.
     painter.drawImage(QPoint(0, 0), m_picture);

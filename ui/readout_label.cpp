@@ -17,7 +17,6 @@ ReadoutLabel::ReadoutLabel(const QFont& font, int floorPixelSize, QWidget* paren
 
 void ReadoutLabel::showText(const QString& text)
 {
-    m_fullText = text;
     const int room = contentsRect().width() - 2 * margin() - 2;
     QFont font = m_font;
     int size = m_font.pixelSize();

@@ -12,16 +12,12 @@ class ReadoutLabel : public QLabel {
 public:
     ReadoutLabel(const QFont& font, int floorPixelSize, QWidget* parent = nullptr);
 
-    // The text as the engine gave it, whatever part of it is shown.
-    const QString& fullText() const { return m_fullText; }
-
     // Shows `text`, fitted to the label's width as above.
     void showText(const QString& text);
 
 private:
     QFont m_font;
     int m_floorPixelSize;
-    QString m_fullText;
 };
 
 } // namespace oxilc
