@@ -1,5 +1,7 @@
 #include "engine/calculator_engine.h"
 
+#include "engine/short_decimal.h"
+
 #include <limits>
 #include <utility>
 
@@ -178,17 +180,21 @@ void CalculatorEngine::evaluate()
     m_operand = m_capturedReadout;
     const auto left = [this] { return m_numbers.toNumber(m_accumulator); };
     const double right = m_numbers.toNumber(m_operand);
+    // Each operation gives the exact decimal answer where one fits in 15 digits.
+    const auto result = [&](ShortDecimal::Operation operation) {
+        return Value::ofDouble(ShortDecimal::calculate(operation, left(), right));
+    };
     if (m_pendingOperator.holdsText("+")) {
-        m_accumulator = Value::ofDouble(left() + right);
+        m_accumulator = result(ShortDecimal::Operation::Add);
     } else if (m_pendingOperator.holdsText("-")) {
-        m_accumulator = Value::ofDouble(left() - right);
+        m_accumulator = result(ShortDecimal::Operation::Subtract);
     } else if (m_pendingOperator.holdsText("X") || m_pendingOperator.holdsText("%")) {
-        m_accumulator = Value::ofDouble(left() * right);
+        m_accumulator = result(ShortDecimal::Operation::Multiply);
     } else if (m_pendingOperator.holdsText("/")) {
         if (right == 0.0)
             m_host.showWarning("Can't divide by zero", "OxilC Error:");
         else
-            m_accumulator = Value::ofDouble(left() / right);
+            m_accumulator = result(ShortDecimal::Operation::Divide);
     } else if (m_pendingOperator.holdsText("=")) {
         m_accumulator = Value::ofDouble(right);
     }

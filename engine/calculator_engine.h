@@ -37,9 +37,10 @@ public:
     // later digits go after the separator. A second point changes nothing.
     void enterPoint();
     // An operator key ("/", "+", "X", "-", "="): counts a just-typed number as an operand,
-    // evaluates the pending operator when two operands are at hand, or starts a negative
-    // number when "-" comes where no number was typed. Division by zero warns and keeps the
-    // accumulator. Once more than two operands are counted nothing evaluates until C.
+    // evaluates the pending operator when two operands are at hand (the exact decimal answer
+    // where it has at most 15 digits, so 0.1 + 0.2 is 0.3), or starts a negative number when
+    // "-" comes where no number was typed. Division by zero warns and keeps the accumulator. Once
+    // more than two operands are counted nothing evaluates until C.
     void applyOperator(std::string_view keyText);
     // Key "%": divides the readout by 100, makes "%" pending and counts one more operand, so
     // the next operator key multiplies the accumulator by the percentage.

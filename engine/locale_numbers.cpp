@@ -1,10 +1,11 @@
 #include "engine/locale_numbers.h"
 
+#include "engine/short_decimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <iterator>
 #include <limits>
 #include <system_error>
 
@@ -152,18 +153,12 @@ std::string LocaleNumbers::formatNumber(double number) const
     if (number == 0.0)
         return "0";
 
-    // The shortest round-trip digits, as "[-]d[.ddd]e±XX", split into sign, digits and exponent.
-    char buffer[64];
-    const auto result = std::to_chars(
-        std::begin(buffer), std::end(buffer), number, std::chars_format::scientific);
-    const std::string_view scientific(buffer, static_cast<std::size_t>(result.ptr - buffer));
-    const bool negative = scientific.front() == '-';
-    const std::size_t exponentMark = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, exponentMark))
-        if (isDigit(c))
-            digits += c;
-    const int exponent = std::atoi(std::string(scientific.substr(exponentMark + 1)).c_str());
+    const ShortDecimal decimal = ShortDecimal::rounded(number);
+    const bool negative = decimal.coefficient() < 0;
+    const std::string digits
+        = std::to_string(negative ? -decimal.coefficient() : decimal.coefficient());
+    // The decimal exponent of the leading digit, after rounding: 999999999999999.9 is 1E+15.
+    const int exponent = decimal.exponent() + static_cast<int>(digits.size()) - 1;
 
     std::string text = negative ? "-" : "";
     if (exponent >= -5 && exponent <= 14) {

@@ -150,8 +150,8 @@ const std::vector<Scenario>& scenarios()
             {{"50 % 4 =", "0"}}},
         {"percent after a result takes that share of it", {{"2 + 3 = 50 % =", "2.5"}}},
         {"1 / 3 X 3 keeps the quotient's full double", {{"1 / 3 X 3 =", "1"}}},
-        {"1 / 3 = X 3 reads the quotient's text back exactly", {{"1 / 3 = X 3 =", "1"}}},
-        {"0.1 + 0.2 shows every digit", {{". 1 + . 2 =", "0.30000000000000004"}}},
+        {"1 / 3 = X 3 multiplies the quotient's 15 shown digits",
+            {{"1 / 3 =", "0.333333333333333"}, {"X 3 =", "0.999999999999999"}}},
         {"dividing by minus zero warns", {{"5 / - . =", "5.", 1, {}, "=", {}, {}, true}}},
         {"dividing by 0.000 warns", {{"5 / . 0 0 0 =", "5.", {}, {}, {}, {}, {}, true}}},
         {"dividing by 0.001 divides", {{"5 / . 0 0 1 =", "5000"}}},
@@ -228,6 +228,59 @@ INSTANTIATE_TEST_SUITE_P(Table, EngineScenario,
     ::testing::Combine(::testing::Range<std::size_t>(0, scenarios().size()),
         ::testing::Values(".", ",", "\u066B", "::")),
     scenarioName);
+
+// Answers as a person expects them: the exact decimal answer where it has at most 15 digits,
+// otherwise the IEEE result, shown in 15 digits.
+struct AnswerCase {
+    const char* intent;
+    std::string keys;
+    const char* readout; // "." stands for the separator
+};
+
+class ExactAnswers : public ::testing::TestWithParam<std::tuple<AnswerCase, const char*>> { };
+
+TEST_P(ExactAnswers, ShowWhatAPersonExpects)
+{
+    const auto& [row, separator] = GetParam();
+    EngineFixture f(separator);
+    pressKeys(f.engine, row.keys);
+    EXPECT_EQ(f.engine.readoutText(), localized(row.readout, separator)) << row.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ExactAnswers,
+    ::testing::Combine(
+        ::testing::Values(AnswerCase {"0.1 + 0.2 = is 0.3", "0.1 + 0.2 =", "0.3"},
+            AnswerCase {"100 - 99.9 = is 0.1", "100 - 99.9 =", "0.1"},
+            AnswerCase {"100 - 99.9 - .1 = is 0", "100 - 99.9 - .1 =", "0"},
+            AnswerCase {"1.1 X 3 = is 3.3", "1.1 X 3 =", "3.3"},
+            AnswerCase {"4.35 X 100 = is 435", "4.35 X 100 =", "435"},
+            AnswerCase {".3 / .1 = is 3", ".3 / .1 =", "3"},
+            AnswerCase {"an exact quotient: 1 / 1024", "1 / 1024 =", "0.0009765625"},
+            AnswerCase {"1 / 3 X 3 = is 1 through the full double", "1 / 3 X 3 =", "1"},
+            AnswerCase {"2 / 3 = rounds in the 15th digit", "2 / 3 =", "0.666666666666667"},
+            AnswerCase {
+                "33 + 7 % - 2.31 = is 0 through the percent product", "33 + 7 % - 2.31 =", "0"},
+            AnswerCase {"a product of 17 digits stays IEEE, shown in 15",
+                "1.23456789 X 9.87654321 =", "12.1932631112635"},
+            AnswerCase {"0.1 + 0.2 - 0.3 = is exactly 0", "0.1 + 0.2 - 0.3 =", "0"},
+            AnswerCase {"a negative answer", "- 0.1 - 0.2 =", "-0.3"},
+            AnswerCase {"15 digits stay plain", "99999999999999 + 0.9 =", "99999999999999.9"},
+            AnswerCase {
+                "an answer of 1E+15 turns to the exponent form", "999999999999999 + 1 =", "1E+15"},
+            AnswerCase {"a 16-digit entry rounds, carrying into the exponent form",
+                "999999999999999.9 + 0 =", "1E+15"},
+            AnswerCase {"a huge exact product", "100000000 X 100000000 X 100000000 =", "1E+24"},
+            AnswerCase {"a tiny exact product", ".000001 X .000001 =", "1E-12"},
+            AnswerCase {"0.00001 is still plain", ".001 X .01 =", "0.00001"},
+            AnswerCase {"a product below a double's range is 0",
+                "." + std::string(200, '0') + "1 X ." + std::string(200, '0') + "1 =", "0"},
+            AnswerCase {
+                "dividing by zero still warns and keeps the operand", "0.1 + 0.2 / 0 =", "0.3"}),
+        ::testing::Values(".", "\u066B")),
+    [](const auto& info) {
+        const bool point = std::string_view(std::get<1>(info.param)) == ".";
+        return testing::rowName(std::get<0>(info.param).intent) + (point ? "" : "_Arabic");
+    });
 
 TEST(EngineStart, NewEngineHoldsEmptyValuesUntilReset)
 {

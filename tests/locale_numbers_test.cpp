@@ -38,7 +38,7 @@ struct FormatCase {
 
 class FormatNumber : public ::testing::TestWithParam<FormatCase> { };
 
-TEST_P(FormatNumber, WritesTheShortestExactText)
+TEST_P(FormatNumber, WritesFifteenDigitsAsAPersonReadsThem)
 {
     const FormatCase& row = GetParam();
     const LocaleNumbers point(".");
@@ -53,18 +53,27 @@ INSTANTIATE_TEST_SUITE_P(Table, FormatNumber,
     ::testing::Values(FormatCase {"a whole number has no separator", 15.0, "15"},
         FormatCase {"a half", 2.5, "2.5"}, FormatCase {"negative", -15.0, "-15"},
         FormatCase {"negative zero is zero", -0.0, "0"},
-        FormatCase {"0.1 + 0.2 keeps every digit", 0.1 + 0.2, "0.30000000000000004"},
-        FormatCase {"a third keeps 16 digits", 1.0 / 3.0, "0.3333333333333333"},
+        FormatCase {"the double next to 0.3 is 0.3", 0.1 + 0.2, "0.3"},
+        FormatCase {"the double next to 435 is 435", 4.35 * 100, "435"},
+        FormatCase {"a third has 15 digits", 1.0 / 3.0, "0.333333333333333"},
+        FormatCase {"two thirds round up in the 15th digit", 2.0 / 3.0, "0.666666666666667"},
+        FormatCase {"15 digits stay plain", 123456789012345.0, "123456789012345"},
         FormatCase {"1e14 is still plain", 1e14, "100000000000000"},
         FormatCase {"1e15 turns to the exponent form", 1e15, "1E+15"},
+        FormatCase {"rounding that carries into a 16th digit turns to the exponent form",
+            999999999999999.9, "1E+15"},
+        FormatCase {"a 16-digit number loses its last digit", 9999999800000001.0, "9.9999998E+15"},
         FormatCase {"1e-5 is still plain", 1e-5, "0.00001"},
+        FormatCase {
+            "rounding that carries up to 1e-5 turns plain", 0.0000099999999999999999, "0.00001"},
         FormatCase {"1e-6 turns to the exponent form", 1e-6, "1E-6"},
         FormatCase {"big with a fraction", 1.5e20, "1.5E+20"},
         FormatCase {"small with a fraction", 2.5e-7, "2.5E-7"},
-        FormatCase {
-            "largest double", std::numeric_limits<double>::max(), "1.7976931348623157E+308"},
-        FormatCase {"smallest subnormal", std::numeric_limits<double>::denorm_min(), "5E-324"},
-        FormatCase {"a long negative", -1.2345678901234568e-300, "-1.2345678901234568E-300"},
+        FormatCase {"a negative result with 15 digits", -2.0 / 3.0, "-0.666666666666667"},
+        FormatCase {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+        FormatCase {"smallest subnormal", std::numeric_limits<double>::denorm_min(),
+            "4.94065645841247E-324"},
+        FormatCase {"a long negative", -1.2345678901234568e-300, "-1.23456789012346E-300"},
         FormatCase {"infinity", inf, "Infinity"}, FormatCase {"minus infinity", -inf, "-Infinity"},
         FormatCase {"not a number", std::nan(""), "NaN"}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
@@ -127,7 +136,27 @@ TEST(ParseNumber, ReadsTheOtherSeparatorAsNoNumber)
     EXPECT_EQ(LocaleNumbers("::").parseNumber("1:5"), 0.0);
 }
 
-TEST(RoundTrip, EdgeDoublesComeBackExactly)
+// What a shown number must be: its text reads back as a double that is written the same way
+// again, and that lies within half a unit in the 15th digit of the number (plus the one rounding
+// of the text to a double).
+void expectReadsBackAsShown(const LocaleNumbers& numbers, double number)
+{
+    const std::string text = numbers.formatNumber(number);
+    const double back = numbers.parseNumber(text);
+    if (!std::isfinite(back) || back == 0.0) {
+        // Only doubles within a 15-digit unit of the largest round up beyond the range, and only
+        // subnormals down to zero.
+        ASSERT_TRUE(
+            back == number || std::abs(number) > 1.797693134862315e308 || std::abs(number) < 1e-300)
+            << text;
+        return;
+    }
+    ASSERT_EQ(numbers.formatNumber(back), text) << number;
+    const double unit = std::pow(10.0, std::floor(std::log10(std::abs(back))) - 14);
+    ASSERT_LE(std::abs(back - number), unit / 2 + std::abs(number) * 0x1p-51) << text;
+}
+
+TEST(RoundTrip, EdgeDoublesReadBackAsShown)
 {
     const double edges[] = {0.0, -0.0, std::numeric_limits<double>::denorm_min(),
         -std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min(),
@@ -136,12 +165,11 @@ TEST(RoundTrip, EdgeDoublesComeBackExactly)
     for (const std::string separator : {".", "\u066B", "::"}) {
         const LocaleNumbers numbers(separator);
         for (double edge : edges)
-            EXPECT_EQ(numbers.parseNumber(numbers.formatNumber(edge)), edge)
-                << numbers.formatNumber(edge);
+            expectReadsBackAsShown(numbers, edge);
     }
 }
 
-TEST(RoundTrip, RandomDoublesComeBackExactly)
+TEST(RoundTrip, RandomDoublesReadBackAsShown)
 {
     std::mt19937_64 random(20261212);
     const LocaleNumbers comma(",");
@@ -153,10 +181,18 @@ TEST(RoundTrip, RandomDoublesComeBackExactly)
         for (double number : {fromBits, everyday}) {
             if (std::isnan(number))
                 continue;
-            ASSERT_EQ(comma.parseNumber(comma.formatNumber(number)), number);
-            ASSERT_EQ(arabic.parseNumber(arabic.formatNumber(number)), number);
+            expectReadsBackAsShown(comma, number);
+            expectReadsBackAsShown(arabic, number);
         }
     }
+}
+
+TEST(RoundTrip, TypedNumbersOfFifteenDigitsComeBackExactly)
+{
+    const LocaleNumbers point(".");
+    for (const char* typed : {"0.1", "0.3", "123456789012345", "0.000123456789012345",
+             "99999999999999.9", "1.5E+300", "-2.31"})
+        EXPECT_EQ(point.formatNumber(point.parseNumber(typed)), typed);
 }
 
 TEST(ValueConversions, FollowTheKindOfTheValue)

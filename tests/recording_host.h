@@ -78,14 +78,15 @@ public:
     std::function<void()> onWarning; // runs while the "box" is open
 };
 
-// Presses keys written as captions separated by blanks; a number stands for its digit keys.
+// Presses keys written as captions separated by blanks; a number such as 12.5 stands for its
+// digit and point keys.
 inline void pressKeys(CalculatorEngine& engine, std::string_view keys)
 {
     std::istringstream words {std::string(keys)};
     for (std::string word; words >> word;) {
-        if (word.find_first_not_of("0123456789") == std::string::npos) {
-            for (char digit : word)
-                press(engine, std::string_view(&digit, 1));
+        if (word.find_first_not_of("0123456789.") == std::string::npos) {
+            for (char key : word)
+                press(engine, std::string_view(&key, 1));
         } else {
             press(engine, word);
         }

@@ -5,6 +5,7 @@
 // to themselves ('0'-'9' '.' '/' '+' 'X' '-' '=' '%', 'C' for C and 'E' for CE), so seeds are
 // readable text; any other byte picks one of the nineteen keys by its value.
 #include "engine/calculator_engine.h"
+#include "engine/short_decimal.h"
 #include "tests/press_key.h"
 
 #include <cmath>
@@ -99,10 +100,12 @@ void checkInvariants(const CalculatorEngine& engine, const CheckingHost& host,
     if (engine.pendingOperator().holdsText(" ") && engine.operandCount() != 0)
         broken("no pending operator while operands are counted", readout);
     if (engine.accumulator().kind() == Value::Kind::Double) {
-        const double result = engine.accumulator().asDouble();
-        const double back = engine.numbers().parseNumber(engine.numbers().formatNumber(result));
-        if (!(back == result || (std::isnan(back) && std::isnan(result))))
-            broken("a result that does not read back as itself", readout);
+        // A result's text reads back as a short decimal, written the same way again.
+        const std::string text = engine.numbers().formatNumber(engine.accumulator().asDouble());
+        const double back = engine.numbers().parseNumber(text);
+        if (std::isfinite(back)
+            && (!oxilc::ShortDecimal::of(back) || engine.numbers().formatNumber(back) != text))
+            broken("a result that does not read back as a short decimal", readout);
     }
     if (key == "C") {
         const bool start = readout == engine.numbers().formatZero("0.")

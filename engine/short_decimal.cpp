@@ -1,0 +1,161 @@
+#include "engine/short_decimal.h"
+
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+namespace oxilc {
+
+namespace {
+
+constexpr std::int64_t digitLimit = 1'000'000'000'000'000; // 10^15: the first 16-digit number
+
+// Past this difference of exponents a sum of two nonzero short decimals spans more than 15
+// digits, and the aligned coefficient would no longer fit in 128 bits.
+constexpr int widestAlignment = 17;
+
+} // namespace
+
+ShortDecimal ShortDecimal::rounded(double finite)
+{
+    if (finite == 0.0)
+        return ShortDecimal(0, 0);
+    // "[-]d.ddddddddddddddde±XX": 15 significant digits, correctly rounded.
+    char buffer[32];
+    const auto end = std::to_chars(
+        std::begin(buffer), std::end(buffer), finite, std::chars_format::scientific, maxDigits - 1)
+                         .ptr;
+    std::int64_t coefficient = 0;
+    const char* c = buffer;
+    const bool negative = *c == '-';
+    if (negative)
+        ++c;
+    for (; *c != 'e'; ++c)
+        if (*c != '.')
+            coefficient = coefficient * 10 + (*c - '0');
+    int exponent = 0;
+    std::from_chars(*(c + 1) == '+' ? c + 2 : c + 1, end, exponent);
+    exponent -= maxDigits - 1;
+    while (coefficient % 10 == 0) {
+        coefficient /= 10;
+        ++exponent;
+    }
+    return ShortDecimal(negative ? -coefficient : coefficient, exponent);
+}
+
+std::optional<ShortDecimal> ShortDecimal::of(double number)
+{
+    if (!std::isfinite(number))
+        return std::nullopt;
+    const ShortDecimal decimal = rounded(number);
+    if (decimal.toDouble() != number)
+        return std::nullopt;
+    return decimal;
+}
+
+std::optional<double> ShortDecimal::toDouble() const
+{
+    const std::string text = std::to_string(m_coefficient) + 'e' + std::to_string(m_exponent);
+    double number = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<ShortDecimal> ShortDecimal::fit(Wide coefficient, int exponent)
+{
+    if (coefficient == 0)
+        return ShortDecimal(0, 0);
+    while (coefficient % 10 == 0) {
+        coefficient /= 10;
+        ++exponent;
+    }
+    if (coefficient >= digitLimit || coefficient <= -digitLimit)
+        return std::nullopt;
+    return ShortDecimal(static_cast<std::int64_t>(coefficient), exponent);
+}
+
+std::optional<ShortDecimal> ShortDecimal::add(ShortDecimal left, ShortDecimal right)
+{
+    if (left.m_coefficient == 0)
+        return right;
+    if (right.m_coefficient == 0)
+        return left;
+    const ShortDecimal& high = left.m_exponent >= right.m_exponent ? left : right;
+    const ShortDecimal& low = left.m_exponent >= right.m_exponent ? right : left;
+    const int alignment = high.m_exponent - low.m_exponent;
+    if (alignment > widestAlignment)
+        return std::nullopt;
+    Wide aligned = high.m_coefficient;
+    for (int i = 0; i < alignment; ++i)
+        aligned *= 10;
+    return fit(aligned + low.m_coefficient, low.m_exponent);
+}
+
+std::optional<ShortDecimal> ShortDecimal::multiply(ShortDecimal left, ShortDecimal right)
+{
+    return fit(Wide(left.m_coefficient) * right.m_coefficient, left.m_exponent + right.m_exponent);
+}
+
+std::optional<ShortDecimal> ShortDecimal::divide(ShortDecimal left, ShortDecimal right, double ieee)
+{
+    // A quotient that is a short decimal lies within half a unit of its 15th digit of the IEEE
+    // quotient, so rounding that gives the only candidate; multiplying back proves it exact.
+    if (left.m_coefficient == 0)
+        return ShortDecimal(0, 0);
+    if (right.m_coefficient == 0 || !std::isfinite(ieee) || ieee == 0.0)
+        return std::nullopt;
+    const ShortDecimal candidate = rounded(ieee);
+    const std::optional<ShortDecimal> back
+        = fit(Wide(candidate.m_coefficient) * right.m_coefficient,
+            candidate.m_exponent + right.m_exponent);
+    if (!back || back->m_coefficient != left.m_coefficient || back->m_exponent != left.m_exponent)
+        return std::nullopt;
+    return candidate;
+}
+
+double ShortDecimal::calculate(Operation operation, double left, double right)
+{
+    double ieee = 0.0;
+    switch (operation) {
+    case Operation::Add:
+        ieee = left + right;
+        break;
+    case Operation::Subtract:
+        ieee = left - right;
+        break;
+    case Operation::Multiply:
+        ieee = left * right;
+        break;
+    case Operation::Divide:
+        ieee = left / right;
+        break;
+    }
+    const std::optional<ShortDecimal> a = of(left);
+    const std::optional<ShortDecimal> b = of(right);
+    if (!a || !b)
+        return ieee;
+    std::optional<ShortDecimal> exact;
+    switch (operation) {
+    case Operation::Add:
+        exact = add(*a, *b);
+        break;
+    case Operation::Subtract:
+        exact = add(*a, ShortDecimal(-b->m_coefficient, b->m_exponent));
+        break;
+    case Operation::Multiply:
+        exact = multiply(*a, *b);
+        break;
+    case Operation::Divide:
+        exact = divide(*a, *b, ieee);
+        break;
+    }
+    if (!exact)
+        return ieee;
+    return exact->toDouble().value_or(ieee);
+}
+
+} // namespace oxilc

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace oxilc {
+
+// A decimal of at most 15 significant digits, coefficient × 10^exponent, and the arithmetic that
+// gives a person's answer: 0.1 + 0.2 is 0.3, not the double next to it.
+//
+// A double is a short decimal when it is the double that its own 15-digit text reads back as:
+// every number typed with at most 15 significant digits is one, and so is every shown result.
+class ShortDecimal {
+public:
+    static constexpr int maxDigits = 15;
+
+    enum class Operation { Add, Subtract, Multiply, Divide };
+
+    // A finite double rounded to 15 significant digits, correctly from its exact binary value.
+    static ShortDecimal rounded(double finite);
+    // The short decimal that `number` is, or nothing for a double that is none (1/3, a sum that
+    // carries 17 digits, infinity, NaN). Zero of either sign is the decimal 0.
+    static std::optional<ShortDecimal> of(double number);
+
+    // left (op) right: when both are short decimals and their exact answer is a decimal of at
+    // most 15 significant digits, the double nearest to that answer; otherwise the IEEE result.
+    // A division by zero gives the IEEE result; callers that must refuse it test first.
+    static double calculate(Operation operation, double left, double right);
+
+    // Signed, without trailing zeros; 0 for zero.
+    std::int64_t coefficient() const { return m_coefficient; }
+    int exponent() const { return m_exponent; }
+
+    // The double nearest to the decimal, or nothing beyond a double's range (where IEEE
+    // arithmetic has already given infinity or zero).
+    std::optional<double> toDouble() const;
+
+private:
+    ShortDecimal(std::int64_t coefficient, int exponent) :
+        m_coefficient(coefficient),
+        m_exponent(exponent)
+    {
+    }
+
+    // Every sum, product and check below fits in 128 bits: 15 digits times 10^17 is 10^32.
+    __extension__ typedef __int128 Wide;
+    // Strips trailing zeros; nothing when more than 15 digits remain.
+    static std::optional<ShortDecimal> fit(Wide coefficient, int exponent);
+    static std::optional<ShortDecimal> add(ShortDecimal left, ShortDecimal right);
+    static std::optional<ShortDecimal> multiply(ShortDecimal left, ShortDecimal right);
+    static std::optional<ShortDecimal> divide(ShortDecimal left, ShortDecimal right, double ieee);
+
+    std::int64_t m_coefficient;
+    int m_exponent;
+};
+
+} // namespace oxilc
