@@ -212,6 +212,72 @@ void CalculatorEngine::applyPercent()
     countOperand();
 }
 
+void CalculatorEngine::eraseLast()
+{
+    const OperationGuard guard(m_busy);
+    if (!guard.entered() || !m_entryState.holdsText(tagNums))
+        return;
+    const std::string& separator = m_numbers.decimalSeparator();
+    std::string entry = m_readoutText;
+    if (m_pointEntered != 0) {
+        if (entry.ends_with(separator))
+            m_pointEntered = 0;
+        else
+            entry.pop_back(); // a digit typed after the point
+    } else {
+        // The digits stand ahead of the trailing separator.
+        entry.erase(entry.size() - separator.size() - 1, 1);
+    }
+    if (m_pointEntered == 0) {
+        std::string_view digits(entry);
+        digits.remove_suffix(separator.size());
+        if (digits.starts_with('-'))
+            digits.remove_prefix(1);
+        if (digits.empty() || digits == "0") {
+            setReadout(m_numbers.formatZero("0."));
+            m_entryState = text(tagCe);
+            return;
+        }
+    }
+    setReadout(std::move(entry));
+}
+
+bool CalculatorEngine::pasteNumber(std::string_view pasted)
+{
+    const OperationGuard guard(m_busy);
+    if (!guard.entered())
+        return false;
+    const auto digitsAt = [&](std::size_t from) {
+        std::size_t end = from;
+        while (end < pasted.size() && pasted[end] >= '0' && pasted[end] <= '9')
+            ++end;
+        return end - from;
+    };
+    const bool negative = pasted.starts_with('-');
+    const std::size_t wholeStart = negative ? 1 : 0;
+    const std::size_t whole = digitsAt(wholeStart);
+    std::size_t end = wholeStart + whole;
+    const std::string& separator = m_numbers.decimalSeparator();
+    const bool point = pasted.substr(end).starts_with(separator);
+    std::size_t fraction = 0;
+    if (point) {
+        fraction = digitsAt(end + separator.size());
+        end += separator.size() + fraction;
+    }
+    if (end != pasted.size() || whole + fraction == 0)
+        return false;
+
+    // As typed after CE: the digits (a lone point starts at «0.»), the separator, the fraction.
+    std::string entry = negative != m_entryState.holdsText(tagNeg) ? "-" : "";
+    entry += whole == 0 ? std::string_view("0") : pasted.substr(wholeStart, whole);
+    entry += separator;
+    entry += pasted.substr(end - fraction, fraction);
+    m_pointEntered = point ? flagYes : 0;
+    m_entryState = text(tagNums);
+    setReadout(std::move(entry));
+    return true;
+}
+
 std::string CalculatorEngine::copyText() const
 {
     const std::string& separator = m_numbers.decimalSeparator();

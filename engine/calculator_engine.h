@@ -46,6 +46,17 @@ public:
     // the next operator key multiplies the accumulator by the percentage.
     void applyPercent();
 
+    // Backspace: while a number is being typed, undoes its last digit or its typed point,
+    // showing the shorter entry once; an entry left with no digit or a lone "0" and no point
+    // goes as by CE (readout «0.», a pending minus sign too). Anything else does nothing at all.
+    void eraseLast();
+    // A pasted number: an optional "-", digits and optionally the separator with digits, at
+    // least one digit in all (blanks and grouping already dropped). It replaces the number being
+    // typed, or starts one, as if its keys had been typed after CE («42» shows «42.», «.5»
+    // shows «0.5» with the point typed); a pending minus sign flips its sign. Shows it once and
+    // returns true; any other text changes nothing and returns false.
+    bool pasteNumber(std::string_view text);
+
     // The readout's number for the clipboard: the readout as shown, less the trailing separator
     // of an entry without a typed point («12.» gives «12», «-0.» gives «-0»).
     std::string copyText() const;

@@ -334,6 +334,135 @@ INSTANTIATE_TEST_SUITE_P(Table, HostCalls,
         HostCallsCase {"the percent key shows once", "7", "%", {"readout 0.07"}}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
 
+// Backspace, then what the user sees: the readouts that one Backspace shows, the readout and
+// tag it leaves, and the readout after the keys that follow.
+struct EraseCase {
+    const char* intent;
+    const char* before;
+    std::vector<std::string> shown; // "." stands for the separator
+    const char* tag;
+    const char* after;
+    const char* then;
+};
+
+class EraseLast : public ::testing::TestWithParam<std::tuple<EraseCase, const char*>> { };
+
+TEST_P(EraseLast, UndoesTheLastDigitOrPoint)
+{
+    const auto& [row, separator] = GetParam();
+    EngineFixture f(separator);
+    pressKeys(f.engine, row.before);
+    const std::string before = f.engine.readoutText();
+    f.host.forget();
+    f.engine.eraseLast();
+    std::vector<std::string> shown;
+    for (const std::string& text : row.shown)
+        shown.push_back("readout " + localized(text, separator));
+    EXPECT_EQ(f.host.events, shown) << row.intent;
+    EXPECT_EQ(f.engine.readoutText(), shown.empty() ? before : localized(row.shown.back(), separator))
+        << row.intent;
+    EXPECT_EQ(f.engine.entryState(), Value::ofText(row.tag)) << row.intent;
+    pressKeys(f.engine, row.then);
+    EXPECT_EQ(f.engine.readoutText(), localized(row.after, separator)) << row.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EraseLast,
+    ::testing::Combine(
+        ::testing::Values(
+            EraseCase {"12.5 then Backspace leaves the point typed", "12.5", {"12."}, "NUMS",
+                "12.7", "7"},
+            EraseCase {"12.5 then Backspace twice undoes the point", "12.5 \u232B", {"12."},
+                "NUMS", "127.", "7"},
+            EraseCase {"a digit ahead of the separator goes", "123", {"12."}, "NUMS", "1.",
+                "\u232B"},
+            EraseCase {"the last digit goes as by CE", "5", {"0."}, "CE", "3.", "3"},
+            EraseCase {"a negative entry's last digit drops the sign too", "- 5", {"0."}, "CE",
+                "3.", "3"},
+            EraseCase {"a lone zero left goes as by CE", "07", {"0."}, "CE", "0.", ""},
+            EraseCase {"leading zeros stay while more than one is left", "007", {"00."}, "NUMS",
+                "00.", ""},
+            EraseCase {"the point of 0. goes as by CE", ".", {"0."}, "CE", "0.", ""},
+            EraseCase {"the point of -0. goes as by CE with the sign", "- .", {"0."}, "CE", "4.",
+                "4"},
+            EraseCase {"a calculation goes on after it", "5 + 12", {"1."}, "NUMS", "6", "="},
+            EraseCase {"after a result it does nothing", "2 + 3 =", {}, "OPS", "5", ""},
+            EraseCase {"after an operator it does nothing", "12 +", {}, "OPS", "12.", ""},
+            EraseCase {"after the start it does nothing", "", {}, "NONE", "0.", ""},
+            EraseCase {"while a minus sign waits it does nothing", "5 + -", {}, "NEG", "-", ""}),
+        ::testing::Values(".", "\u066B")),
+    [](const auto& info) {
+        const bool point = std::string_view(std::get<1>(info.param)) == ".";
+        return testing::rowName(std::get<0>(info.param).intent) + (point ? "" : "_Arabic");
+    });
+
+// A pasted text, then what the user sees: whether it is taken, what it shows, and the readout
+// after the keys that follow.
+struct PasteCase {
+    const char* intent;
+    const char* before;
+    const char* pasted; // "." stands for the separator
+    const char* shown; // nullptr: refused, nothing shown
+    const char* then;
+    const char* after;
+};
+
+class PasteNumber : public ::testing::TestWithParam<std::tuple<PasteCase, const char*>> { };
+
+TEST_P(PasteNumber, ReplacesTheEntryAsIfTyped)
+{
+    const auto& [row, separator] = GetParam();
+    EngineFixture f(separator);
+    pressKeys(f.engine, row.before);
+    const std::string before = f.engine.readoutText();
+    const Value tag = f.engine.entryState();
+    f.host.forget();
+    const bool taken = f.engine.pasteNumber(localized(row.pasted, separator));
+    EXPECT_EQ(taken, row.shown != nullptr) << row.intent;
+    if (taken) {
+        EXPECT_EQ(f.host.events,
+            std::vector<std::string> {"readout " + localized(row.shown, separator)})
+            << row.intent;
+        EXPECT_EQ(f.engine.entryState(), Value::ofText("NUMS")) << row.intent;
+    } else {
+        EXPECT_TRUE(f.host.events.empty()) << row.intent;
+        EXPECT_EQ(f.engine.readoutText(), before) << row.intent;
+        EXPECT_EQ(f.engine.entryState(), tag) << row.intent;
+    }
+    pressKeys(f.engine, row.then);
+    EXPECT_EQ(f.engine.readoutText(), localized(row.after, separator)) << row.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PasteNumber,
+    ::testing::Combine(
+        ::testing::Values(
+            PasteCase {"a number with a fraction keeps its point typed", "", "1234.5", "1234.5",
+                "6", "1234.56"},
+            PasteCase {"a whole number is an entry without a point", "", "42", "42.", "1", "421."},
+            PasteCase {"a lone fraction starts at 0", "", ".5", "0.5", "", "0.5"},
+            PasteCase {"a trailing separator counts as the typed point", "", "7.", "7.", "5",
+                "7.5"},
+            PasteCase {"leading zeros stay as typed", "", "007", "007.", "", "007."},
+            PasteCase {"it replaces the number being typed", "5 + 99", "3", "3.", "=", "8"},
+            PasteCase {"a negative second operand", "2 +", "-7", "-7.", "=", "-5"},
+            PasteCase {"a pending minus sign makes it negative", "2 + -", "7", "-7.", "=", "-5"},
+            PasteCase {"a pending minus sign flips a negative number", "2 + -", "-7", "7.", "=",
+                "9"},
+            PasteCase {"after a result it starts a new operand", "2 + 3 =", "4", "4.", "+ 1 =",
+                "5"},
+            PasteCase {"words are refused", "12", "abc", nullptr, "3", "123."},
+            PasteCase {"an exponent is refused", "12", "1E5", nullptr, "", "12."},
+            PasteCase {"two separators are refused", "12", "1.2.3", nullptr, "", "12."},
+            PasteCase {"an empty clipboard is refused", "", "", nullptr, "", "0."},
+            PasteCase {"a lone minus is refused", "", "-", nullptr, "", "0."},
+            PasteCase {"a lone separator is refused", "", ".", nullptr, "", "0."},
+            PasteCase {"a plus sign is refused", "", "+5", nullptr, "", "0."},
+            PasteCase {"a blank inside is refused", "", "1 2", nullptr, "", "0."}),
+        ::testing::Values(".", "\u066B")),
+    [](const auto& info) {
+        const bool point = std::string_view(std::get<1>(info.param)) == ".";
+        return testing::rowName(std::get<0>(info.param).intent) + (point ? "" : "_Arabic");
+    });
+
 TEST(CopyText, DropsOnlyTheTrailingSeparatorOfAnEntry)
 {
     struct Row {

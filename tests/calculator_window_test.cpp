@@ -162,6 +162,8 @@ private slots:
         QVERIFY(!button->isDefault() && !button->autoDefault());
         QVERIFY(button->isEnabled() && button->isVisible());
         QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+        QVERIFY2(button->accessibleDescription().startsWith("Keyboard: "),
+            qPrintable(button->accessibleDescription()));
 
         // Its tab index is its place in the focus chain, counted from "0".
         QWidget* walker = key("Number0");
@@ -298,17 +300,159 @@ private slots:
         key("Number5")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QCOMPARE(readout()->text(), local("5."));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        QCOMPARE(readout()->text(), local("5."));
-        QVERIFY(m_window->isVisible());
 
         key("Decimal")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), key("Number0"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), key("Decimal"));
+    }
+
+    void typedKeys_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<QString>("shown"); // after 2 + 7 and the typed key
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<QString>("thenFive"); // after a click on 5 as well
+
+        for (bool keypad : {false, true}) {
+            for (int digit = 0; digit <= 9; ++digit) {
+                const QString d = QString::number(digit);
+                QTest::addRow("%s %d", keypad ? "keypad" : "main rows", digit)
+                    << Qt::Key_0 + digit << d << keypad << "7" + d + "."
+                    << "+"
+                    << "7" + d + "5.";
+            }
+        }
+        QTest::newRow("point") << int(Qt::Key_Period) << "." << false << "7."
+                               << "+"
+                               << "7.5";
+        QTest::newRow("comma") << int(Qt::Key_Comma) << "," << false << "7."
+                               << "+"
+                               << "7.5";
+        QTest::newRow("keypad point") << int(Qt::Key_Period) << "." << true << "7."
+                                      << "+"
+                                      << "7.5";
+        QTest::newRow("keypad comma") << int(Qt::Key_Comma) << "," << true << "7."
+                                      << "+"
+                                      << "7.5";
+        QTest::newRow("plus") << int(Qt::Key_Plus) << "+" << false << "9"
+                              << "+"
+                              << "5.";
+        QTest::newRow("keypad plus") << int(Qt::Key_Plus) << "+" << true << "9"
+                                     << "+"
+                                     << "5.";
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << false << "9"
+                               << "-"
+                               << "5.";
+        QTest::newRow("keypad minus") << int(Qt::Key_Minus) << "-" << true << "9"
+                                      << "-"
+                                      << "5.";
+        QTest::newRow("slash") << int(Qt::Key_Slash) << "/" << false << "9"
+                               << "/"
+                               << "5.";
+        QTest::newRow("keypad slash") << int(Qt::Key_Slash) << "/" << true << "9"
+                                      << "/"
+                                      << "5.";
+        QTest::newRow("percent") << int(Qt::Key_Percent) << "%" << false << "0.07"
+                                 << "%"
+                                 << "5.";
+        QTest::newRow("equals") << int(Qt::Key_Equal) << "=" << false << "9"
+                                << "="
+                                << "5.";
+        QTest::newRow("asterisk") << int(Qt::Key_Asterisk) << "*" << false << "9"
+                                  << "X"
+                                  << "5.";
+        QTest::newRow("keypad asterisk") << int(Qt::Key_Asterisk) << "*" << true << "9"
+                                         << "X"
+                                         << "5.";
+        QTest::newRow("x") << int(Qt::Key_X) << "x" << false << "9"
+                           << "X"
+                           << "5.";
+        QTest::newRow("X") << int(Qt::Key_X) << "X" << false << "9"
+                           << "X"
+                           << "5.";
+        QTest::newRow("Return") << int(Qt::Key_Return) << "\r" << false << "9"
+                                << "="
+                                << "5.";
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << "\r" << false << "9"
+                               << "="
+                               << "5.";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << true << "9"
+                                      << "="
+                                      << "5.";
+        QTest::newRow("Escape clears all") << int(Qt::Key_Escape) << "\x1b" << false << "0."
+                                           << " "
+                                           << "5.";
+        QTest::newRow("Delete clears the entry") << int(Qt::Key_Delete) << "\x7f" << false << "0."
+                                                 << "+"
+                                                 << "5.";
+        QTest::newRow("Backspace undoes the digit")
+            << int(Qt::Key_Backspace) << "\b" << false << "0."
+            << "+"
+            << "5.";
+    }
+
+    // Every typed key acts as its on-screen key, whichever key has the focus.
+    void typedKeys()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        QFETCH(bool, keypad);
+        QFETCH(QString, shown);
+        QFETCH(QString, pending);
+        QFETCH(QString, thenFive);
+        click("2 + 7");
+        key("Operator3")->setFocus();
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(code), text,
+            keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(readout()->text(), local(qPrintable(shown)));
+        QCOMPARE(m_window->engine().pendingOperator(), Value::ofText(pending.toStdString()));
+        QCOMPARE(QApplication::focusWidget(), key("Operator3"));
+        click("5");
+        QCOMPARE(readout()->text(), local(qPrintable(thenFive)));
+    }
+
+    // A typed key shows its key pressed for a moment, then released; a key with Ctrl types
+    // nothing.
+    void typedKeyLooksPressed()
+    {
+        QTest::keyClick(m_window.get(), Qt::Key_5);
+        QCOMPARE(readout()->text(), local("5."));
+        QVERIFY(key("Number5")->isDown());
+        QTRY_VERIFY(!key("Number5")->isDown());
+        QTest::keyClick(m_window.get(), Qt::Key_6, Qt::ControlModifier);
+        QCOMPARE(readout()->text(), local("5."));
+        QVERIFY(!key("Number6")->isDown());
+        QVERIFY(key("Operator4")->accessibleDescription().contains("Enter"));
+        QCOMPARE(key("Operator2")->accessibleDescription(), QString("Keyboard: *, x or X"));
+    }
+
+    // The clipboard's number, without blanks around it or the locale's grouping, replaces the
+    // entry; a text that is no number changes nothing.
+    void paste()
+    {
+        const QLocale locale = QLocale::system();
+        click("9");
+        QGuiApplication::clipboard()->setText(QChar(0x00A0) + QString(" 1")
+            + locale.groupSeparator() + "234" + locale.decimalPoint() + "5 \n");
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(readout()->text(), local("1234.5"));
+        click("+ 1 =");
+        QCOMPARE(readout()->text(), local("1235.5"));
+
+        QGuiApplication::clipboard()->setText("42");
+        QTest::keyClick(m_window.get(), Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(readout()->text(), local("42."));
+
+        for (const QString refused : {"abc", "1E5", "", "1 2"}) {
+            QGuiApplication::clipboard()->setText(refused);
+            QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(readout()->text(), local("42."));
+        }
+        QCOMPARE(m_window->engine().entryState(), Value::ofText("NUMS"));
     }
 
     void copyShortcut()
@@ -335,6 +479,10 @@ private slots:
                 // Neither a click nor a direct press reaches the engine while the box is open.
                 QTest::mouseClick(key("Number9"), Qt::LeftButton);
                 key("Operator4")->click();
+                QTest::keyClick(m_window.get(), Qt::Key_9);
+                QTest::keyClick(m_window.get(), Qt::Key_Escape);
+                QGuiApplication::clipboard()->setText("8");
+                QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
                 QCOMPARE(readout()->text(), local("3."));
             },
             &answered);

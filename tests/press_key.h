@@ -6,7 +6,7 @@
 
 namespace oxilc::testing {
 
-// Presses one key by its caption, the way the window's handlers do.
+// Presses one key by its caption, the way the window's handlers do; "⌫" is Backspace.
 inline void press(CalculatorEngine& engine, std::string_view key)
 {
     if (key.size() == 1 && key[0] >= '0' && key[0] <= '9')
@@ -19,6 +19,8 @@ inline void press(CalculatorEngine& engine, std::string_view key)
         engine.clearAll();
     else if (key == "CE")
         engine.clearEntry();
+    else if (key == "\u232B")
+        engine.eraseLast();
     else
         engine.applyOperator(key);
 }

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
 #include <QMenuBar>
@@ -15,7 +16,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
+#include <cstring>
 #include <iterator>
 
 namespace oxilc {
@@ -36,6 +39,8 @@ constexpr auto aboutText
 constexpr QSize clientSize(218, 203);
 constexpr int keyPixelSize = 13;
 constexpr int readoutPixelSize = 16;
+// How long a typed key shows pressed, as long as a platform's animated click.
+constexpr int pressedLookMilliseconds = 100;
 // A long readout text shrinks no further than this before it is cut at the left.
 constexpr int readoutFloorPixelSize = 9;
 // The client area's own font; the "/" key is the one control that uses it.
@@ -51,6 +56,37 @@ QFont boldFont(const char* face, int pixelSize)
 
 } // namespace
 
+// What a person types for a key: any of its characters, whatever the layout or the keypad
+// ("5" on the main rows and on the keypad alike), or one of its named keys.
+struct Calculator::TypedKeys {
+    const char* characters;
+    Qt::Key named = Qt::Key_unknown;
+    Qt::Key alsoNamed = Qt::Key_unknown;
+
+    bool matches(const QKeyEvent& event) const
+    {
+        const QString text = event.text();
+        if (text.size() == 1 && text[0].unicode() < 128 && text[0] != u'\0'
+            && std::strchr(characters, text[0].toLatin1()) != nullptr)
+            return true;
+        return event.key() != Qt::Key_unknown && (event.key() == named || event.key() == alsoNamed);
+    }
+    // How a screen reader tells the keys: "Keyboard: *, x or X", "Keyboard: = or Enter".
+    QString description() const
+    {
+        QStringList names;
+        for (const char* c = characters; *c != '\0'; ++c)
+            names << QString(QLatin1Char(*c));
+        for (const Qt::Key key : {named, alsoNamed})
+            if (key != Qt::Key_unknown)
+                names << QKeySequence(key).toString(QKeySequence::NativeText);
+        const QString last = names.takeLast();
+        return QStringLiteral("Keyboard: ")
+            + (names.isEmpty() ? last
+                               : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+    }
+};
+
 // One key of the window: everything that tells it apart from the other eighteen.
 struct Calculator::KeySpec {
     const char* name; // object name; a group's keys add their index ("Number7")
@@ -60,6 +96,7 @@ struct Calculator::KeySpec {
     QRect geometry; // client-area pixels at 96 dpi
     const char* face; // nullptr: the client area's font
     int tabIndex;
+    TypedKeys typed;
     void (*handler)(Calculator&, std::int16_t index);
 };
 
@@ -102,9 +139,12 @@ Calculator::Calculator(QWidget* parent) :
     connect(menuBar()->addAction(QStringLiteral("About OxilC")), &QAction::triggered, this,
         [this] { whenNoBoxIsOpen([this] { About_Click(); }); });
 
-    // Ctrl+C copies the readout's number; it is the window's one key combination.
+    // Ctrl+C copies the readout's number, Ctrl+V and Shift+Insert paste one.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, [this] { whenNoBoxIsOpen([this] { Copy_Key(); }); });
+    auto* paste = new QShortcut(QKeySequence::Paste, this);
+    connect(
+        paste, &QShortcut::activated, this, [this] { whenNoBoxIsOpen([this] { Paste_Key(); }); });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -118,43 +158,44 @@ Calculator::Calculator(QWidget* parent) :
 void Calculator::buildKeys()
 {
     static const KeySpec keys[] = {
-        {"Number", "0", "0", 0, {0, 104, 32, 24}, "Penyae", 0,
+        {"Number", "0", "0", 0, {0, 104, 32, 24}, "Penyae", 0, {"0"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "1", "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1,
+        {"Number", "1", "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1, {"1"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "2", "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2,
+        {"Number", "2", "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2, {"2"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "3", "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3,
+        {"Number", "3", "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3, {"3"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "4", "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4,
+        {"Number", "4", "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4, {"4"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "5", "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5,
+        {"Number", "5", "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5, {"5"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "6", "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6,
+        {"Number", "6", "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6, {"6"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "7", "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7,
+        {"Number", "7", "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7, {"7"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "8", "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8,
+        {"Number", "8", "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8, {"8"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "9", "9", 9, {64, 176, 32, 24}, "Penyae", 9,
+        {"Number", "9", "9", 9, {64, 176, 32, 24}, "Penyae", 9, {"9"},
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Cancel", "C", "Clear", -1, {184, 24, 32, 24}, "Penyae", 10,
+        {"Cancel", "C", "Clear", -1, {184, 24, 32, 24}, "Penyae", 10, {"", Qt::Key_Escape},
             [](Calculator& w, std::int16_t) { w.Cancel_Click(); }},
         {"CancelEntry", "CE", "Clear entry", -1, {152, 24, 32, 24}, "Penyae", 11,
-            [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
-        {"Operator", "+", "Plus", 1, {184, 56, 32, 24}, "Penyae", 12,
+            {"", Qt::Key_Delete}, [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
+        {"Operator", "+", "Plus", 1, {184, 56, 32, 24}, "Penyae", 12, {"+"},
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "-", "Minus", 3, {184, 80, 32, 24}, "Promenade", 13,
+        {"Operator", "-", "Minus", 3, {184, 80, 32, 24}, "Promenade", 13, {"-"},
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "X", "Multiply", 2, {184, 152, 32, 24}, "Penyae", 14,
+        {"Operator", "X", "Multiply", 2, {184, 152, 32, 24}, "Penyae", 14, {"*xX"},
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "/", "Divide", 0, {184, 104, 32, 24}, nullptr, 15,
+        {"Operator", "/", "Divide", 0, {184, 104, 32, 24}, nullptr, 15, {"/"},
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
         {"Operator", "=", "Equals", 4, {184, 176, 32, 24}, "Penyae", 16,
+            {"=", Qt::Key_Return, Qt::Key_Enter},
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Percent", "%", "Percent", -1, {184, 128, 32, 24}, "University", 17,
+        {"Percent", "%", "Percent", -1, {184, 128, 32, 24}, "University", 17, {"%"},
             [](Calculator& w, std::int16_t) { w.Percent_Click(); }},
-        {"Decimal", ".", "Decimal point", -1, {32, 104, 31, 24}, "Pyxidium Quick", 18,
+        {"Decimal", ".", "Decimal point", -1, {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,"},
             [](Calculator& w, std::int16_t) { w.Decimal_Click(); }},
     };
     static_assert(std::size(keys) == 19);
@@ -171,7 +212,9 @@ void Calculator::buildKeys()
             button->setFont(boldFont(key.face, keyPixelSize));
         button->setAutoDefault(false);
         button->setDefault(false);
+        button->setAccessibleDescription(key.typed.description());
         byTabIndex[static_cast<std::size_t>(key.tabIndex)] = button;
+        m_keys[static_cast<std::size_t>(&key - keys)] = {button, &key};
         connect(button, &QPushButton::clicked, this,
             [this, &key] { whenNoBoxIsOpen([this, &key] { key.handler(*this, key.index); }); });
         if (key.name == std::string_view("Number"))
@@ -182,6 +225,31 @@ void Calculator::buildKeys()
     // Tab runs through the keys by tab index, and from the last, ".", around to "0".
     for (std::size_t i = 1; i < byTabIndex.size(); ++i)
         setTabOrder(byTabIndex[i - 1], byTabIndex[i]);
+}
+
+void Calculator::keyPressEvent(QKeyEvent* event)
+{
+    // The keys reach the window when the focused key has not taken them (it takes Space).
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    for (const auto& [button, key] : m_keys) {
+        if (key->typed.matches(*event)) {
+            // The key shows pressed for a moment, so the eye follows the hands; the engine gets
+            // the key at once, exactly as from a click.
+            button->setDown(true);
+            QTimer::singleShot(
+                pressedLookMilliseconds, button, [button] { button->setDown(false); });
+            whenNoBoxIsOpen([this, key] { key->handler(*this, key->index); });
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        whenNoBoxIsOpen([this] { Backspace_Key(); });
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 template <typename Handler> void Calculator::whenNoBoxIsOpen(Handler handler)
@@ -243,6 +311,23 @@ void Calculator::CancelEntry_Click()
 void Calculator::Copy_Key()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(m_engine.copyText()));
+}
+
+void Calculator::Backspace_Key()
+{
+    m_engine.eraseLast();
+}
+
+void Calculator::Paste_Key()
+{
+    // Blanks around the number (no-break ones too) and the locale's digit grouping go; the
+    // engine decides whether what is left is a number.
+    const QLocale locale = QLocale::system();
+    QString text = QGuiApplication::clipboard()->text().trimmed();
+    if (!locale.groupSeparator().isEmpty())
+        text.remove(locale.groupSeparator());
+    if (!m_engine.pasteNumber(text.toStdString()))
+        QApplication::beep();
 }
 
 void Calculator::About_Click()

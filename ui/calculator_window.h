@@ -7,7 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace oxilc {
@@ -33,7 +35,13 @@ public:
     // The engine, read-only, so that tests can see its state.
     const CalculatorEngine& engine() const { return m_engine; }
 
+protected:
+    // Typed keys: each key's characters and named keys (its row of the key table) act as a
+    // click on it, and Backspace undoes the last digit typed.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    struct TypedKeys;
     struct KeySpec;
 
     // The load handler: puts the engine into its start state.
@@ -48,6 +56,10 @@ private:
     void CancelEntry_Click();
     // Ctrl+C: puts the readout's number on the clipboard.
     void Copy_Key();
+    // Ctrl+V or Shift+Insert: hands the clipboard's number to the engine; beeps if it is none.
+    void Paste_Key();
+    // Backspace: undoes the last digit or point typed.
+    void Backspace_Key();
     // Shows the About box; the engine and the readout stay exactly as they were.
     void About_Click();
 
@@ -58,6 +70,8 @@ private:
 
     CalculatorEngine m_engine;
     ReadoutLabel* m_readout = nullptr;
+    // Every key with its row of the key table, for the typed keys.
+    std::array<std::pair<QPushButton*, const KeySpec*>, 19> m_keys {};
     std::array<QPushButton*, 10> m_number {};
     std::array<QPushButton*, 5> m_operator {};
 };

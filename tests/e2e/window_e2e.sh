@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # End to end, as a user: starts the real oxilc on its own Xvfb server, clicks keys at their
-# centres, reads the result through Ctrl+C and the clipboard, checks the window's properties,
+# centres, types them and pastes a number, reads the result through Ctrl+C and the clipboard, checks the window's properties,
 # keeps a screenshot, then closes the window with a close request and expects exit status 0.
 #
 # Usage: window_e2e.sh <oxilc> <send_close_request> <artifact folder>
@@ -42,10 +42,31 @@ for key in 1 2 + 3 =; do
     sleep 0.2
 done
 
-xdotool key --window "$window" ctrl+c
-sleep 0.3
-shown=$(timeout 5 xclip -o -selection clipboard || true)
+# What the readout shows, through Ctrl+C and the clipboard.
+readout() {
+    xdotool key --window "$window" ctrl+c
+    sleep 0.3
+    timeout 5 xclip -o -selection clipboard || true
+}
+shown=$(readout)
 [ "$shown" = "15" ] || fail "1 2 + 3 = shows '$shown', not 15"
+
+# The same on the keyboard: Escape clears, digits and "+" are typed, Enter is "=".
+xdotool key --window "$window" Escape
+xdotool type --window "$window" --delay 40 "12+3"
+xdotool key --window "$window" Return
+sleep 0.3
+shown=$(readout)
+[ "$shown" = "15" ] || fail "typing 12+3 Enter shows '$shown', not 15"
+
+# A number pasted with Ctrl+V, then "*2" and the keypad's Enter.
+printf ' 4,200.5\n' | xclip -selection clipboard
+xdotool key --window "$window" Escape ctrl+v
+xdotool type --window "$window" --delay 40 "*2"
+xdotool key --window "$window" KP_Enter
+sleep 0.3
+shown=$(readout)
+[ "$shown" = "8401" ] || fail "pasting 4,200.5 and typing *2 Enter shows '$shown', not 8401"
 
 xwd -root -silent >"$artifacts/oxilc-e2e.xwd"
 if command -v /usr/bin/convert >/dev/null; then
@@ -61,4 +82,4 @@ kill -0 $pid 2>/dev/null && fail "still running after the close request"
 trap - EXIT
 wait $pid && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
-echo "PASS: 1 2 + 3 = shows 15; utility window of fixed size; a close request ends it with 0"
+echo "PASS: 1 2 + 3 = shows 15, clicked and typed; a pasted number is used; utility window of fixed size; a close request ends it with 0"

@@ -2,8 +2,9 @@
 // checks after every key what must always hold of the calculator's state.
 //
 // Input: the first byte picks the separator; each further byte is a key. The printable keys map
-// to themselves ('0'-'9' '.' '/' '+' 'X' '-' '=' '%', 'C' for C and 'E' for CE), so seeds are
-// readable text; any other byte picks one of the nineteen keys by its value.
+// to themselves ('0'-'9' '.' '/' '+' 'X' '-' '=' '%', 'C' for C, 'E' for CE and 'B' for
+// Backspace), so seeds are readable text; 'V' pastes a short text made of the bytes after it
+// (the first gives its length); any other byte picks one of the twenty keys by its value.
 #include "engine/calculator_engine.h"
 #include "engine/short_decimal.h"
 #include "tests/press_key.h"
@@ -21,8 +22,11 @@ using oxilc::CalculatorEngine;
 using oxilc::Value;
 
 constexpr std::string_view separators[] = {".", ",", "::", "\u066B", "\u2024", ":.:"};
-constexpr std::string_view keys[] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/", "+", "X", "-", "=", "%", "C", "CE"};
+constexpr std::string_view keys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/", "+",
+    "X", "-", "=", "%", "C", "CE", "\u232B"};
+// What a pasted text is made of; "sep" stands for the engine's separator.
+constexpr std::string_view pastePieces[]
+    = {"0", "1", "5", "9", "-", "sep", "sep", ".", ",", "E", " ", "\u066B", "x"};
 
 [[noreturn]] void broken(const char* what, std::string_view readout)
 {
@@ -139,6 +143,8 @@ std::string_view keyOf(std::uint8_t byte)
         return "C";
     case 'E':
         return "CE";
+    case 'B':
+        return "\u232B";
     default:
         if (byte >= '0' && byte <= '9')
             return keys[byte - '0'];
@@ -158,6 +164,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.resetState();
     checkInvariants(engine, host, separator, "");
     for (std::size_t i = 1; i < size; ++i) {
+        if (data[i] == 'V') {
+            const std::size_t length = i + 1 < size ? data[++i] % 9 : 0;
+            std::string pasted;
+            for (std::size_t n = 0; n < length && i + 1 < size; ++n) {
+                const std::string_view piece = pastePieces[data[++i] % std::size(pastePieces)];
+                pasted += piece == "sep" ? separator : piece;
+            }
+            const std::string before = engine.readoutText();
+            if (!engine.pasteNumber(pasted) && engine.readoutText() != before)
+                broken("a refused paste changed the readout", engine.readoutText());
+            checkInvariants(engine, host, separator, "V");
+            continue;
+        }
         const std::string_view key = keyOf(data[i]);
         oxilc::testing::press(engine, key);
         checkInvariants(engine, host, separator, key);
