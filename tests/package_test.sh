@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the Debian package, checks its name, its dependencies and its desktop files, unpacks it
-# into a scratch folder and starts the program from there on the offscreen platform.
+# into a scratch folder, checks that neither the built nor the packaged binary has a run path,
+# and starts the program from there on the offscreen platform.
 #
 # Usage: package_test.sh <build folder> <scratch folder>
 set -euo pipefail
@@ -25,6 +26,12 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.oxilc.Ox
 for icon in 16x16/apps/org.oxilc.OxilC.png 32x32/apps/org.oxilc.OxilC.png \
             48x48/apps/org.oxilc.OxilC.png scalable/apps/org.oxilc.OxilC.svg; do
     [ -s "$root/usr/share/icons/hicolor/$icon" ] || fail "no icon $icon"
+done
+
+# Neither binary searches a run path: an empty entry would mean the working directory.
+for binary in "$build/ui/oxilc" "$root/usr/bin/oxilc"; do
+    paths=$(readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)' || true)
+    [ -z "$paths" ] || fail "$binary has a run path: $paths"
 done
 
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/oxilc" & pid=$!
