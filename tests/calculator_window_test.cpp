@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -29,6 +31,21 @@ const QStringList tabOrder = {"Number0", "Number1", "Number2", "Number3", "Numbe
 QString local(const char* text)
 {
     return QString::fromUtf8(text).replace('.', QLocale::system().decimalPoint());
+}
+
+// A control's font takes the face named where it is installed; elsewhere exactly the face that
+// asking for the missing name would have given, so the window looks the same either way.
+void expectFace(const QFont& font, const QString& face)
+{
+    if (QFontDatabase::hasFamily(face)) {
+        QCOMPARE(font.family(), face);
+        return;
+    }
+    QFont asked(face);
+    asked.setPixelSize(font.pixelSize());
+    asked.setBold(true);
+    QCOMPARE(QFontInfo(font).family(), QFontInfo(asked).family());
+    QCOMPARE(QFontInfo(font).styleName(), QFontInfo(asked).styleName());
 }
 
 } // namespace
@@ -154,7 +171,7 @@ private slots:
         QCOMPARE(button->text(), caption);
         QCOMPARE(button->accessibleName(), spoken);
         QCOMPARE(button->geometry(), geometry);
-        QCOMPARE(button->font().family(), face);
+        expectFace(button->font(), face);
         QCOMPARE(button->font().pixelSize(), 13);
         QCOMPARE(button->font().weight(), QFont::Bold);
         QVERIFY(
@@ -194,7 +211,7 @@ private slots:
 
         QCOMPARE(readout()->text(), local("0."));
         QCOMPARE(readout()->geometry(), QRect(0, 0, 216, 25));
-        QCOMPARE(readout()->font().family(), QString("Penyae"));
+        expectFace(readout()->font(), "Penyae");
         QCOMPARE(readout()->font().pixelSize(), 16);
         QCOMPARE(readout()->font().weight(), QFont::Bold);
         QCOMPARE(readout()->focusPolicy(), Qt::NoFocus);
@@ -251,10 +268,36 @@ private slots:
         QCOMPARE(readout()->accessibleDescription(), QString("Readout"));
     }
 
-    // A text too wide for the readout shrinks, then shows its right end behind "…".
+    // The room that the readout gives a text in `font`: its contents less the label's indent at
+    // the right and as much again at the left.
+    int readoutRoom(const QFont& font) const
+    {
+        return readout()->contentsRect().width()
+            - 2 * (QFontMetrics(font).horizontalAdvance('x') / 2);
+    }
+
+    // The columns, from the readout's left edge, before its first pixel of text.
+    int leftGap() const
+    {
+        const QImage shot = readout()->grab().toImage();
+        const int scale = qRound(shot.devicePixelRatio());
+        for (int x = scale; x < shot.width(); ++x)
+            for (int y = 3 * scale; y < shot.height() - 3 * scale; ++y)
+                if (shot.pixelColor(x, y) != QColor(0, 0, 0))
+                    return x / scale;
+        return shot.width() / scale;
+    }
+
+    // A text too wide for the readout shrinks, then shows its right end behind "…"; either way
+    // it keeps clear of the left border. The expectations come from the metrics of the face in
+    // use, whichever is installed.
     void longNumbers()
     {
-        const QString digits = "1234567890123456789012345678901234567890";
+        // No face draws a hundred digits at 9 pixels in 216.
+        const QString digits = QString("1234567890").repeated(10);
+        QFont floor = readout()->font();
+        floor.setPixelSize(9);
+        QVERIFY(QFontMetrics(floor).horizontalAdvance(digits) > readout()->width());
         click(QStringList(digits.split("", Qt::SkipEmptyParts)).join(' '));
         const QString entry = digits + local(".");
         QCOMPARE(readout()->toolTip(), entry);
@@ -262,14 +305,20 @@ private slots:
         QCOMPARE(readout()->font().pixelSize(), 9);
         QVERIFY2(readout()->text().startsWith(u'…'), qPrintable(readout()->text()));
         QVERIFY(entry.endsWith(readout()->text().mid(1)));
-        const int room = readout()->contentsRect().width();
-        QVERIFY(QFontMetrics(readout()->font()).horizontalAdvance(readout()->text()) <= room);
+        QVERIFY(QFontMetrics(floor).horizontalAdvance(readout()->text()) <= readoutRoom(floor));
+        QVERIFY2(leftGap() >= 2, qPrintable(QString::number(leftGap())));
 
-        const QString result = local("-1.2345678901234568E-300");
+        // A result too wide at 16 pixels takes the largest size at which it fits, whole.
+        const QString result = local("-1.2345678901234567E+20");
         m_window->showReadout(result.toStdString());
         QCOMPARE(readout()->text(), result);
-        QVERIFY(readout()->font().pixelSize() >= 9 && readout()->font().pixelSize() < 16);
-        QVERIFY(QFontMetrics(readout()->font()).horizontalAdvance(result) <= room);
+        QFont shown = readout()->font();
+        QVERIFY(QFontMetrics(shown).horizontalAdvance(result) <= readoutRoom(shown));
+        if (shown.pixelSize() < 16) {
+            shown.setPixelSize(shown.pixelSize() + 1);
+            QVERIFY(QFontMetrics(shown).horizontalAdvance(result) > readoutRoom(shown));
+        }
+        QVERIFY2(leftGap() >= 2, qPrintable(QString::number(leftGap())));
 
         click("C");
         QCOMPARE(readout()->font().pixelSize(), 16);

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
@@ -46,15 +47,27 @@ constexpr int readoutFloorPixelSize = 9;
 // The client area's own font; the "/" key is the one control that uses it.
 constexpr auto boardFace = "Tango";
 
-QFont boldFont(const char* face, int pixelSize)
-{
-    QFont font(QString::fromLatin1(face));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
-
 } // namespace
+
+// The window's faces are rarely installed. Asking for a missing face makes fontconfig sort every
+// installed font for a fallback, once per face, only to land on the default face; so a face is
+// asked for only when the font database lists it, and otherwise the default face comes at once.
+struct Calculator::FaceChooser {
+    FaceChooser() : m_installed(QFontDatabase::families()) { }
+
+    QFont boldFont(const char* face, int pixelSize) const
+    {
+        const QString family = QString::fromLatin1(face);
+        QFont font;
+        if (m_installed.contains(family))
+            font.setFamily(family);
+        font.setPixelSize(pixelSize);
+        font.setBold(true);
+        return font;
+    }
+
+    QStringList m_installed;
+};
 
 // What a person types for a key: any of its characters, whatever the layout or the keypad
 // ("5" on the main rows and on the keypad alike), or one of its named keys.
@@ -110,12 +123,13 @@ Calculator::Calculator(QWidget* parent) :
 
     auto* board = new PictureBoard(backgroundPicture.image(), this);
     board->setFixedSize(clientSize);
-    board->setFont(boldFont(boardFace, keyPixelSize));
+    const FaceChooser faces;
+    board->setFont(faces.boldFont(boardFace, keyPixelSize));
     setCentralWidget(board);
 
     // The readout goes first, so that C and CE, which overlap its bottom row, lie in front.
-    m_readout
-        = new ReadoutLabel(boldFont("Penyae", readoutPixelSize), readoutFloorPixelSize, board);
+    m_readout = new ReadoutLabel(
+        faces.boldFont("Penyae", readoutPixelSize), readoutFloorPixelSize, board);
     m_readout->setObjectName(QStringLiteral("Readout"));
     m_readout->setGeometry(0, 0, 216, 25);
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -131,7 +145,7 @@ Calculator::Calculator(QWidget* parent) :
     m_readout->setPalette(colours);
     m_readout->showText(QStringLiteral("0."));
 
-    buildKeys();
+    buildKeys(faces);
 
     // A menu bar inside the window even where the desktop offers a global one: the window's
     // size and look do not change with the desktop.
@@ -155,7 +169,7 @@ Calculator::Calculator(QWidget* parent) :
     m_number[0]->setFocus();
 }
 
-void Calculator::buildKeys()
+void Calculator::buildKeys(const FaceChooser& faces)
 {
     static const KeySpec keys[] = {
         {"Number", "0", "0", 0, {0, 104, 32, 24}, "Penyae", 0, {"0"},
@@ -209,7 +223,7 @@ void Calculator::buildKeys()
         button->setAccessibleName(QString::fromLatin1(key.spoken));
         button->setGeometry(key.geometry);
         if (key.face != nullptr)
-            button->setFont(boldFont(key.face, keyPixelSize));
+            button->setFont(faces.boldFont(key.face, keyPixelSize));
         button->setAutoDefault(false);
         button->setDefault(false);
         button->setAccessibleDescription(key.typed.description());

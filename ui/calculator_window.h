@@ -41,6 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    struct FaceChooser;
     struct TypedKeys;
     struct KeySpec;
 
@@ -63,7 +64,7 @@ private:
     // Shows the About box; the engine and the readout stay exactly as they were.
     void About_Click();
 
-    void buildKeys();
+    void buildKeys(const FaceChooser& faces);
     // Runs a handler unless a box is open: its modal loop keeps the mouse and keyboard out,
     // but a synthetic or assistive "press" still reaches a key and must change nothing.
     template <typename Handler> void whenNoBoxIsOpen(Handler handler);

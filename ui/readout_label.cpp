@@ -15,26 +15,37 @@ ReadoutLabel::ReadoutLabel(const QFont& font, int floorPixelSize, QWidget* paren
     setAccessibleDescription(QStringLiteral("Readout"));
 }
 
+int ReadoutLabel::room(const QFont& font) const
+{
+    // QLabel sets a framed, right-aligned text in from the right by half an "x" of its font
+    // (less the margin); the same space stays free at the left, so a long text never touches
+    // the border.
+    const int indent = this->indent() >= 0
+        ? this->indent()
+        : QFontMetrics(font).horizontalAdvance(u'x') / 2 - margin();
+    return contentsRect().width() - 2 * margin() - 2 * std::max(indent, 0);
+}
+
 void ReadoutLabel::showText(const QString& text)
 {
-    const int room = contentsRect().width() - 2 * margin() - 2;
     QFont font = m_font;
     int size = m_font.pixelSize();
     int width = QFontMetrics(font).horizontalAdvance(text);
-    if (width > room) {
+    if (width > room(font)) {
         // Widths shrink about in proportion to the size: jump close to the size that fits,
         // then step down, so that even a very long entry costs only a few measurements.
-        size = std::clamp(size * room / std::max(width, 1), m_floorPixelSize, size);
+        size = std::clamp(size * room(font) / std::max(width, 1), m_floorPixelSize, size);
         for (;; --size) {
             font.setPixelSize(size);
             width = QFontMetrics(font).horizontalAdvance(text);
-            if (width <= room || size == m_floorPixelSize)
+            if (width <= room(font) || size == m_floorPixelSize)
                 break;
         }
     }
     if (font != this->font())
         setFont(font);
-    setText(width <= room ? text : QFontMetrics(font).elidedText(text, Qt::ElideLeft, room));
+    const int fitted = room(font);
+    setText(width <= fitted ? text : QFontMetrics(font).elidedText(text, Qt::ElideLeft, fitted));
     setToolTip(text);
     // Setting the name raises the accessibility event for a changed name, which a screen reader
     // announces.

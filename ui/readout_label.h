@@ -16,6 +16,9 @@ public:
     void showText(const QString& text);
 
 private:
+    // The width that a text in `font` may take.
+    int room(const QFont& font) const;
+
     QFont m_font;
     int m_floorPixelSize;
 };
