@@ -8,7 +8,7 @@ packages=(
     cmake ninja-build g++ qt6-base-dev libgl-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev fonts-dejavu-core
+    xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
     dpkg-dev file desktop-file-utils appstream
     valgrind clang libclang-rt-14-dev

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
@@ -99,7 +100,17 @@ private:
         poll->start(10);
     }
 
+    // The threads of this process.
+    static int threadCount()
+    {
+        return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    }
+
+    int m_threadsAtStart = 0;
+
 private slots:
+    void initTestCase() { m_threadsAtStart = threadCount(); }
+
     void init()
     {
         m_window = std::make_unique<Calculator>();
@@ -111,6 +122,18 @@ private slots:
         static_cast<void>(QTest::qWaitForWindowActive(m_window.get(), 1000));
     }
     void cleanup() { m_window.reset(); }
+
+    // The first paint copies the picture straight to the screen: it starts no worker threads,
+    // as a region of many pieces would, for the parallel fills of Qt's raster engine.
+    void firstPaintStartsNoThreads()
+    {
+        if (m_window->devicePixelRatio() != 1)
+            QSKIP("scaled, the platform style's own key frames are filled through worker threads");
+        QVERIFY(m_window->centralWidget()->testAttribute(Qt::WA_OpaquePaintEvent));
+        m_window->repaint();
+        QTest::qWait(50);
+        QCOMPARE(threadCount(), m_threadsAtStart);
+    }
 
     void controlTable_data()
     {

@@ -138,7 +138,6 @@ Calculator::Calculator(QWidget* parent) :
     m_readout->setTextFormat(Qt::PlainText);
     m_readout->setWordWrap(false);
     m_readout->setFocusPolicy(Qt::NoFocus);
-    m_readout->setAutoFillBackground(true);
     QPalette colours = m_readout->palette();
     colours.setColor(QPalette::Window, QColor(0, 0, 0));
     colours.setColor(QPalette::WindowText, QColor(255, 128, 0));

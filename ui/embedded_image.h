@@ -6,23 +6,26 @@
 
 namespace oxilc {
 
-// A picture decoded at build time: premultiplied ARGB pixels compiled into the program.
+// A picture decoded at build time: 32-bit pixels compiled into the program, opaque RGB where the
+// picture has no transparency, premultiplied ARGB where it has.
 struct EmbeddedImage {
     int width;
     int height;
     const std::uint32_t* pixels;
+    bool opaque;
 
     // Wraps the compiled pixels without copying or decoding them.
     QImage image() const
     {
         return QImage(reinterpret_cast<const uchar*>(pixels), width, height, width * 4,
-            QImage::Format_ARGB32_Premultiplied);
+            opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     }
 };
 
 } // namespace oxilc
 
-// The window's background picture, 288 x 215.
+// The part of the window's 288 x 215 background picture that the window shows: 218 x 203 from
+// its top-left corner.
 extern const oxilc::EmbeddedImage backgroundPicture;
 // The 16 x 16 window and program icon, transparent outside its mask.
 extern const oxilc::EmbeddedImage iconPicture;

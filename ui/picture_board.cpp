@@ -8,8 +8,9 @@ PictureBoard::PictureBoard(QImage picture, QWidget* parent) :
     QWidget(parent),
     m_picture(std::move(picture))
 {
+    // The picture covers the whole board, so nothing is filled beneath it.
     setBackgroundRole(QPalette::Window);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PictureBoard::paintEvent(QPaintEvent*)

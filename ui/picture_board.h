@@ -5,8 +5,8 @@
 
 namespace oxilc {
 
-// The window's client area: the system window colour with a picture drawn over it at the
-// picture's own size from the top-left corner, cut off at the edges, never scaled to fit.
+// The window's client area: a picture drawn at its own size from the top-left corner, cut off at
+// the edges, never scaled to fit. It covers the whole board, over the system window colour.
 class PictureBoard : public QWidget {
 public:
     PictureBoard(QImage picture, QWidget* parent = nullptr);

@@ -1,6 +1,7 @@
 #include "ui/readout_label.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 
@@ -13,6 +14,17 @@ ReadoutLabel::ReadoutLabel(const QFont& font, int floorPixelSize, QWidget* paren
 {
     setFont(font);
     setAccessibleDescription(QStringLiteral("Readout"));
+}
+
+void ReadoutLabel::paintEvent(QPaintEvent* event)
+{
+    // Painting the background here rather than letting Qt fill it keeps the readout from
+    // counting as opaque, so the picture board beneath repaints one plain rectangle, which Qt
+    // copies straight to the screen, instead of a region that it splits over worker threads.
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    painter.end();
+    QLabel::paintEvent(event);
 }
 
 int ReadoutLabel::room(const QFont& font) const

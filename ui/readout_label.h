@@ -15,6 +15,10 @@ public:
     // Shows `text`, fitted to the label's width as above.
     void showText(const QString& text);
 
+protected:
+    // Fills the readout with its background colour before the label draws its frame and text.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     // The width that a text in `font` may take.
     int room(const QFont& font) const;

@@ -1,7 +1,10 @@
 // Build-time tool: decodes a picture once and writes its pixels as C++ source, so the program
-// shows it without reading a file or decoding anything when it starts.
+// shows it without reading a file or decoding anything when it starts. An opaque picture is kept
+// as opaque pixels, which Qt copies onto the screen as they are instead of blending them; with a
+// size given, only the part of the picture that the window ever shows, from the top-left
+// corner, is kept.
 //
-// Usage: embed_image <picture> <variable name> <output .cpp>
+// Usage: embed_image <picture> <variable name> <output .cpp> [<width>x<height>]
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -12,11 +15,19 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 4) {
-        QTextStream(stderr) << "usage: embed_image <picture> <variable name> <output .cpp>\n";
+    if (args.size() != 4 && args.size() != 5) {
+        QTextStream(stderr)
+            << "usage: embed_image <picture> <variable name> <output .cpp> [<width>x<height>]\n";
         return 2;
     }
-    const QImage image = QImage(args[1]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image(args[1]);
+    if (args.size() == 5) {
+        const QStringList size = args[4].split(u'x');
+        image = image.copy(0, 0, size.value(0).toInt(), size.value(1).toInt());
+    }
+    const bool opaque = !image.hasAlphaChannel();
+    image = image.convertToFormat(
+        opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) {
         QTextStream(stderr) << "embed_image: cannot read " << args[1] << '\n';
         return 1;
@@ -39,6 +50,6 @@ int main(int argc, char* argv[])
     }
     out << "\n};\n} // namespace\n\n"
         << "extern const oxilc::EmbeddedImage " << args[2] << " = {" << image.width() << ", "
-        << image.height() << ", pixels};\n";
+        << image.height() << ", pixels, " << (opaque ? "true" : "false") << "};\n";
     return out.status() == QTextStream::Ok && file.flush() ? 0 : 1;
 }
