@@ -558,8 +558,12 @@ private slots:
                 QCOMPARE(readout()->text(), local("3."));
             },
             &answered);
+        // The command returns at once, with the box open.
         m_window->menuBar()->actions().constFirst()->trigger();
-        QVERIFY(answered);
+        QVERIFY(!answered);
+        QVERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+        QTRY_VERIFY(answered);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QCOMPARE(readout()->text(), local("3."));
         QCOMPARE(m_window->engine().entryState(), Value::ofText("NUMS"));
         QCOMPARE(m_window->engine().operandCount(), 1);

@@ -3,6 +3,7 @@
 #include "ui/embedded_image.h"
 #include "ui/picture_board.h"
 #include "ui/readout_label.h"
+#include "ui/result_announcer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -110,6 +111,9 @@ struct Calculator::KeySpec {
     const char* face; // nullptr: the client area's font
     int tabIndex;
     TypedKeys typed;
+    // Whether a screen reader hears the readout after the key: not after a digit or the
+    // point, which the reader already names as they are pressed or typed.
+    bool announcesReadout;
     void (*handler)(Calculator&, std::int16_t index);
 };
 
@@ -145,6 +149,7 @@ Calculator::Calculator(QWidget* parent) :
     m_readout->showText(QStringLiteral("0."));
 
     buildKeys(faces);
+    m_announcer = new ResultAnnouncer(board);
 
     // A menu bar inside the window even where the desktop offers a global one: the window's
     // size and look do not change with the desktop.
@@ -156,8 +161,12 @@ Calculator::Calculator(QWidget* parent) :
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, [this] { whenNoBoxIsOpen([this] { Copy_Key(); }); });
     auto* paste = new QShortcut(QKeySequence::Paste, this);
-    connect(
-        paste, &QShortcut::activated, this, [this] { whenNoBoxIsOpen([this] { Paste_Key(); }); });
+    connect(paste, &QShortcut::activated, this, [this] {
+        whenNoBoxIsOpen([this] {
+            Paste_Key();
+            announceReadout();
+        });
+    });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -171,45 +180,45 @@ Calculator::Calculator(QWidget* parent) :
 void Calculator::buildKeys(const FaceChooser& faces)
 {
     static const KeySpec keys[] = {
-        {"Number", "0", "0", 0, {0, 104, 32, 24}, "Penyae", 0, {"0"},
+        {"Number", "0", "0", 0, {0, 104, 32, 24}, "Penyae", 0, {"0"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "1", "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1, {"1"},
+        {"Number", "1", "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1, {"1"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "2", "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2, {"2"},
+        {"Number", "2", "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2, {"2"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "3", "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3, {"3"},
+        {"Number", "3", "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3, {"3"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "4", "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4, {"4"},
+        {"Number", "4", "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4, {"4"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "5", "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5, {"5"},
+        {"Number", "5", "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5, {"5"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "6", "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6, {"6"},
+        {"Number", "6", "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6, {"6"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "7", "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7, {"7"},
+        {"Number", "7", "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7, {"7"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "8", "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8, {"8"},
+        {"Number", "8", "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8, {"8"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "9", "9", 9, {64, 176, 32, 24}, "Penyae", 9, {"9"},
+        {"Number", "9", "9", 9, {64, 176, 32, 24}, "Penyae", 9, {"9"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Cancel", "C", "Clear", -1, {184, 24, 32, 24}, "Penyae", 10, {"", Qt::Key_Escape},
+        {"Cancel", "C", "Clear", -1, {184, 24, 32, 24}, "Penyae", 10, {"", Qt::Key_Escape}, true,
             [](Calculator& w, std::int16_t) { w.Cancel_Click(); }},
         {"CancelEntry", "CE", "Clear entry", -1, {152, 24, 32, 24}, "Penyae", 11,
-            {"", Qt::Key_Delete}, [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
-        {"Operator", "+", "Plus", 1, {184, 56, 32, 24}, "Penyae", 12, {"+"},
+            {"", Qt::Key_Delete}, true, [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
+        {"Operator", "+", "Plus", 1, {184, 56, 32, 24}, "Penyae", 12, {"+"}, true,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "-", "Minus", 3, {184, 80, 32, 24}, "Promenade", 13, {"-"},
+        {"Operator", "-", "Minus", 3, {184, 80, 32, 24}, "Promenade", 13, {"-"}, true,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "X", "Multiply", 2, {184, 152, 32, 24}, "Penyae", 14, {"*xX"},
+        {"Operator", "X", "Multiply", 2, {184, 152, 32, 24}, "Penyae", 14, {"*xX"}, true,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "/", "Divide", 0, {184, 104, 32, 24}, nullptr, 15, {"/"},
+        {"Operator", "/", "Divide", 0, {184, 104, 32, 24}, nullptr, 15, {"/"}, true,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
         {"Operator", "=", "Equals", 4, {184, 176, 32, 24}, "Penyae", 16,
-            {"=", Qt::Key_Return, Qt::Key_Enter},
+            {"=", Qt::Key_Return, Qt::Key_Enter}, true,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Percent", "%", "Percent", -1, {184, 128, 32, 24}, "University", 17, {"%"},
+        {"Percent", "%", "Percent", -1, {184, 128, 32, 24}, "University", 17, {"%"}, true,
             [](Calculator& w, std::int16_t) { w.Percent_Click(); }},
         {"Decimal", ".", "Decimal point", -1, {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,"},
-            [](Calculator& w, std::int16_t) { w.Decimal_Click(); }},
+            false, [](Calculator& w, std::int16_t) { w.Decimal_Click(); }},
     };
     static_assert(std::size(keys) == 19);
 
@@ -228,8 +237,7 @@ void Calculator::buildKeys(const FaceChooser& faces)
         button->setAccessibleDescription(key.typed.description());
         byTabIndex[static_cast<std::size_t>(key.tabIndex)] = button;
         m_keys[static_cast<std::size_t>(&key - keys)] = {button, &key};
-        connect(button, &QPushButton::clicked, this,
-            [this, &key] { whenNoBoxIsOpen([this, &key] { key.handler(*this, key.index); }); });
+        connect(button, &QPushButton::clicked, this, [this, &key] { pressKey(key); });
         if (key.name == std::string_view("Number"))
             m_number[static_cast<std::size_t>(key.index)] = button;
         else if (key.name == std::string_view("Operator"))
@@ -254,15 +262,42 @@ void Calculator::keyPressEvent(QKeyEvent* event)
             button->setDown(true);
             QTimer::singleShot(
                 pressedLookMilliseconds, button, [button] { button->setDown(false); });
-            whenNoBoxIsOpen([this, key] { key->handler(*this, key->index); });
+            pressKey(*key);
             return;
         }
     }
     if (event->key() == Qt::Key_Backspace) {
-        whenNoBoxIsOpen([this] { Backspace_Key(); });
+        whenNoBoxIsOpen([this] {
+            Backspace_Key();
+            announceReadout();
+        });
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void Calculator::changeEvent(QEvent* event)
+{
+    // A fixed-size window takes no maximized or full-screen state, whoever asks for it (a title
+    // bar that offers the button anyway, a window manager's menu): it is handed back at once.
+    constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refused))
+        setWindowState(windowState() & ~refused);
+    QMainWindow::changeEvent(event);
+}
+
+void Calculator::pressKey(const KeySpec& key)
+{
+    whenNoBoxIsOpen([this, &key] {
+        key.handler(*this, key.index);
+        if (key.announcesReadout)
+            announceReadout();
+    });
+}
+
+void Calculator::announceReadout()
+{
+    m_announcer->announce(m_readout->accessibleName());
 }
 
 template <typename Handler> void Calculator::whenNoBoxIsOpen(Handler handler)
@@ -345,10 +380,13 @@ void Calculator::Paste_Key()
 
 void Calculator::About_Click()
 {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(aboutTitle),
+    // Shown without a nested event loop, so the command returns at once (a screen reader's
+    // action on the menu command does too); modality keeps every key away until OK.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(aboutTitle),
         QString::fromLatin1(aboutText), QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.exec();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 } // namespace oxilc

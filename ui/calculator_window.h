@@ -15,6 +15,7 @@ class QPushButton;
 namespace oxilc {
 
 class ReadoutLabel;
+class ResultAnnouncer;
 
 // The program's only window: a fixed tool window with the readout, nineteen keys and the
 // "About OxilC" command. It keeps no calculator state: each click makes one engine call, and
@@ -39,6 +40,8 @@ protected:
     // Typed keys: each key's characters and named keys (its row of the key table) act as a
     // click on it, and Backspace undoes the last digit typed.
     void keyPressEvent(QKeyEvent* event) override;
+    // Hands back a maximized or full-screen state at once: the window keeps its one size.
+    void changeEvent(QEvent* event) override;
 
 private:
     struct FaceChooser;
@@ -61,16 +64,23 @@ private:
     void Paste_Key();
     // Backspace: undoes the last digit or point typed.
     void Backspace_Key();
-    // Shows the About box; the engine and the readout stay exactly as they were.
+    // Opens the application-modal About box and returns; the engine and the readout stay exactly
+    // as they were.
     void About_Click();
 
     void buildKeys(const FaceChooser& faces);
+    // A click or a typed key: runs the key's handler unless a box is open, then lets a screen
+    // reader hear the readout if the key's row says so.
+    void pressKey(const KeySpec& key);
+    // Hands the readout's whole text to a screen reader as a notification.
+    void announceReadout();
     // Runs a handler unless a box is open: its modal loop keeps the mouse and keyboard out,
     // but a synthetic or assistive "press" still reaches a key and must change nothing.
     template <typename Handler> void whenNoBoxIsOpen(Handler handler);
 
     CalculatorEngine m_engine;
     ReadoutLabel* m_readout = nullptr;
+    ResultAnnouncer* m_announcer = nullptr;
     // Every key with its row of the key table, for the typed keys.
     std::array<std::pair<QPushButton*, const KeySpec*>, 19> m_keys {};
     std::array<QPushButton*, 10> m_number {};

@@ -1,11 +1,25 @@
 #include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
+#include "ui/platform_choice.h"
 
 #include <QApplication>
 
+namespace {
+
+// The desktop entry's name: the window's Wayland app_id and its X11 WM_CLASS instance name, so
+// that docks and task bars find the entry's icon and group the window with its launcher.
+constexpr char desktopEntry[] = "org.oxilc.OxilC";
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    // Qt's X11 platform takes the WM_CLASS instance name from RESOURCE_NAME, as ICCCM has it.
+    if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", desktopEntry);
+    oxilc::choosePlatform();
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopEntry));
     QApplication::setStyle(new oxilc::CalculatorStyle);
     QCoreApplication::setApplicationName(QStringLiteral("OxilC"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
