@@ -9,7 +9,8 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
-    dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi
+    dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca speech-dispatcher
+    weston xwayland qt6-wayland wmctrl
     dpkg-dev file desktop-file-utils appstream
     valgrind clang libclang-rt-14-dev
 )

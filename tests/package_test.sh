@@ -18,6 +18,8 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
+[ "$(dpkg-deb -f "$package" Recommends)" = "qt6-wayland" ] || fail "Recommends: $(dpkg-deb -f "$package" Recommends)"
+
 root="$scratch/root"
 dpkg-deb -x "$package" "$root"
 desktop-file-validate "$root/usr/share/applications/org.oxilc.OxilC.desktop"

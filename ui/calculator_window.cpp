@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstring>
 #include <iterator>
@@ -317,8 +318,21 @@ void Calculator::showWarning(std::string_view message, std::string_view title)
         QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
         QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QMessageBox::Ok,
         this);
-    box.setWindowModality(Qt::ApplicationModal);
+    makeModal(box);
     box.exec();
+}
+
+void Calculator::makeModal(QMessageBox& box)
+{
+    box.setWindowModality(Qt::ApplicationModal);
+    // On X11 a box would be transient for this tool window, itself transient for the
+    // application's group; Weston's X11 window manager brings the whole compositor down on such
+    // a chain. A box transient for the group, as the window is, stays above the window just the
+    // same, and Qt still centres it over the window.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        box.winId();
+        box.windowHandle()->setTransientParent(nullptr);
+    }
 }
 
 void Calculator::Form_Load()
@@ -385,7 +399,7 @@ void Calculator::About_Click()
     auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(aboutTitle),
         QString::fromLatin1(aboutText), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
+    makeModal(*box);
     box->show();
 }
 

@@ -10,6 +10,7 @@
 #include <utility>
 
 class QKeyEvent;
+class QMessageBox;
 class QPushButton;
 
 namespace oxilc {
@@ -77,6 +78,8 @@ private:
     // Runs a handler unless a box is open: its modal loop keeps the mouse and keyboard out,
     // but a synthetic or assistive "press" still reaches a key and must change nothing.
     template <typename Handler> void whenNoBoxIsOpen(Handler handler);
+    // Makes a box application-modal, and on X11 transient for the application, not the window.
+    static void makeModal(QMessageBox& box);
 
     CalculatorEngine m_engine;
     ReadoutLabel* m_readout = nullptr;

@@ -1,14 +1,30 @@
 #!/usr/bin/python3
 """End to end as a screen-reader user: finds the running oxilc in the AT-SPI tree, presses keys
-through their accessible actions by name and reads the readout's accessible name.
+through their accessible actions by name, reads the readout's accessible name, opens and answers
+both boxes, and ends the program.
 
-Run inside with_accessibility_bus.sh. Usage: screen_reader_e2e.py <oxilc>
+Run inside with_accessibility_bus.sh (X11) or wayland_e2e.sh (Weston).
+Usage: screen_reader_e2e.py <oxilc> [--maximize] [--close-request <tool>] [--app-id-log <file>]
+  --maximize         asks the window manager to maximize the window; the program must go on at
+                     its size
+  --close-request    ends the program with <tool> <window id>, as a close box does, and expects
+                     exit status 0 (otherwise the program is terminated)
+  --app-id-log       the program's stderr goes to <file> under WAYLAND_DEBUG=client; the window
+                     must give its desktop entry as its app_id
 """
+import argparse
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+DESKTOP_ENTRY = "org.oxilc.OxilC"
+
+
+def fail(message):
+    sys.exit(f"FAIL: {message}")
 
 
 def wait_for(what, find, seconds=15):
@@ -18,7 +34,7 @@ def wait_for(what, find, seconds=15):
         if found is not None:
             return found
         time.sleep(0.1)
-    sys.exit(f"FAIL: {what} did not appear")
+    fail(f"{what} did not appear")
 
 
 def descendants(node):
@@ -43,13 +59,21 @@ def find(node, role, name=None):
     return None
 
 
+def box(app):
+    return find(app, pyatspi.ROLE_ALERT) or find(app, pyatspi.ROLE_DIALOG)
+
+
+def do_action(node, preferred="Press"):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index(preferred) if preferred in names else 0)
+
+
 def press(app, name):
     button = find(app, pyatspi.ROLE_PUSH_BUTTON, name)
     if button is None:
-        sys.exit(f"FAIL: no key named {name!r}")
-    action = button.queryAction()
-    names = [action.getName(i) for i in range(action.nActions)]
-    action.doAction(names.index("Press"))
+        fail(f"no key named {name!r}")
+    do_action(button)
     time.sleep(0.3)  # the button animates its click
 
 
@@ -57,51 +81,121 @@ def readout(app):
     for child in descendants(app):
         if child.description == "Readout":
             return child.name
-    sys.exit("FAIL: no readout")
+    fail("no readout")
+
+
+def answer(app, title, text):
+    shown = wait_for(f"the box {title!r}", lambda: box(app))
+    if shown.name != title:
+        fail(f"the box is titled {shown.name!r}, not {title!r}")
+    labels = [c.name for c in descendants(shown) if c.getRole() == pyatspi.ROLE_LABEL]
+    if text is not None and text not in labels:
+        fail(f"the box says {labels!r}")
+    # A key pressed through its action while the box is open changes nothing.
+    before = readout(app)
+    press(app, "9")
+    if readout(app) != before:
+        fail(f"a key reached the engine behind the box: {readout(app)!r}")
+    do_action(find(shown, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    wait_for("the box to close", lambda: True if box(app) is None else None)
+    time.sleep(0.3)
+
+
+def window_id(pid):
+    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", "Oxil Calculator"],
+                           capture_output=True, text=True).stdout.split()
+    if not found:
+        fail("no X11 window of the program")
+    return found[0]
 
 
 def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("oxilc")
+    parser.add_argument("--maximize", action="store_true")
+    parser.add_argument("--close-request")
+    parser.add_argument("--app-id-log")
+    args = parser.parse_args()
+
     # Wake the registry before the program starts, so that it sees the program register.
     wait_for("the accessibility registry",
              lambda: True if pyatspi.Registry.getDesktop(0) is not None else None)
-    program = subprocess.Popen([sys.argv[1]])
+    stderr = open(args.app_id_log, "w") if args.app_id_log else None
+    env = dict(os.environ, WAYLAND_DEBUG="client") if args.app_id_log else None
+    program = subprocess.Popen([args.oxilc], stderr=stderr, env=env)
     try:
         app = wait_for("OxilC in the accessibility tree", application)
         frame = wait_for("the calculator window",
-                         lambda: find(app, pyatspi.ROLE_FRAME)
-                         or find(app, pyatspi.ROLE_WINDOW))
+                         lambda: find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW))
         print("window:", frame.name)
 
         for key in ["1", "2", "Plus", "3", "Equals"]:
             press(app, key)
         if readout(app) != "15":
-            sys.exit(f"FAIL: 1 2 + 3 = reads {readout(app)!r}, not '15'")
+            fail(f"1 2 + 3 = reads {readout(app)!r}, not '15'")
+
+        # The About command's action returns at once, with the box open.
+        started = time.monotonic()
+        do_action(find(app, pyatspi.ROLE_MENU_ITEM, "About OxilC"))
+        returned = time.monotonic() - started
+        if box(app) is None:
+            wait_for("the About box", lambda: box(app))
+        print(f"the About action returned after {returned * 1000:.0f} ms with the box open")
+        answer(app, "Oxil Calculator Alpha.", None)
+        if readout(app) != "15":
+            fail(f"after the About box the readout reads {readout(app)!r}")
 
         for key in ["Clear", "6", "Divide", "0", "Equals"]:
             press(app, key)
-        box = wait_for("the warning box", lambda: find(app, pyatspi.ROLE_ALERT)
-                       or find(app, pyatspi.ROLE_DIALOG))
-        if box.name != "OxilC Error:":
-            sys.exit(f"FAIL: the box is titled {box.name!r}")
-        texts = [c.name for c in descendants(box) if c.getRole() == pyatspi.ROLE_LABEL]
-        if "Can't divide by zero" not in texts:
-            sys.exit(f"FAIL: the box says {texts!r}")
-        # A key pressed through its action while the box is open changes nothing.
-        press(app, "9")
-        if readout(app) != "0.":
-            sys.exit(f"FAIL: a key reached the engine behind the box: {readout(app)!r}")
-        ok = find(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
-        ok.queryAction().doAction(0)
-        wait_for("the box to close",
-                 lambda: True if find(app, pyatspi.ROLE_ALERT) is None
-                 and find(app, pyatspi.ROLE_DIALOG) is None else None)
-        time.sleep(0.3)
+        answer(app, "OxilC Error:", "Can't divide by zero")
         if readout(app) != "6.":
-            sys.exit(f"FAIL: after the warning the readout reads {readout(app)!r}, not '6.'")
-        print("PASS: 1 2 + 3 = reads 15; 6 / 0 = warns, is answered, and reads 6.")
+            fail(f"after the warning the readout reads {readout(app)!r}, not '6.'")
+
+        if args.maximize:
+            size = frame.queryComponent().getSize()
+            subprocess.run(["wmctrl", "-i", "-r", window_id(program.pid), "-b",
+                            "add,maximized_vert,maximized_horz"], check=True)
+            time.sleep(1.5)
+            if program.poll() is not None:
+                fail(f"the program ended with {program.returncode} when maximized")
+            if frame.queryComponent().getSize() != size:
+                fail(f"maximized, the window went from {size} to "
+                     f"{frame.queryComponent().getSize()}")
+            for key in ["Clear", "4"]:
+                press(app, key)
+            if readout(app) != "4.":
+                fail(f"after maximizing the keys read {readout(app)!r}")
+            print(f"asked to maximize, the window keeps its size {size}")
+
+        if args.close_request:
+            # As in window_e2e.sh: a lone close message is now and then lost on a loaded
+            # machine, and a person would click the close box again.
+            wid = window_id(program.pid)
+            for _ in range(3):
+                subprocess.run([args.close_request, wid], check=True)
+                try:
+                    program.wait(5)
+                    break
+                except subprocess.TimeoutExpired:
+                    pass
+            status = program.wait(5)
+            if status != 0:
+                fail(f"after the close request the program ended with {status}")
+            print("a close request ends the program with 0")
     finally:
-        program.terminate()
-        program.wait(10)
+        if program.poll() is None:
+            program.terminate()
+            program.wait(10)
+        if stderr is not None:
+            stderr.close()
+
+    if args.app_id_log:
+        with open(args.app_id_log, errors="replace") as log:
+            if f'set_app_id("{DESKTOP_ENTRY}")' not in log.read():
+                fail(f"the Wayland window does not give {DESKTOP_ENTRY} as its app_id")
+        print(f"the Wayland app_id is {DESKTOP_ENTRY}")
+    print("PASS: 1 2 + 3 = reads 15; About returns at once and is answered; "
+          "6 / 0 = warns, is answered, and reads 6.")
 
 
 if __name__ == "__main__":

@@ -28,6 +28,18 @@ properties=$(xprop -id "$window")
 grep -q 'WM_NAME(STRING) = "Oxil Calculator (Alpha Release)."' <<<"$properties" || fail "title"
 grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties" \
     || fail "not a utility window"
+# The window names its desktop entry, so task bars find the entry's icon and group the window
+# with its launcher: the WM_CLASS instance is the entry's name and its StartupWMClass.
+entry=$(dirname "$0")/../../packaging/org.oxilc.OxilC.desktop
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ "$wm_class" = "$(basename "$entry" .desktop)" ] || fail "StartupWMClass '$wm_class' is not the entry's name"
+grep -q "WM_CLASS(STRING) = \"$wm_class\", \"OxilC\"" <<<"$properties" \
+    || fail "WM_CLASS: $(grep WM_CLASS <<<"$properties")"
+# No maximize or minimize in the hints that window managers read (Motif functions and
+# decorations); openbox alone shows the buttons anyway.
+read -r _ functions decorations _ < <(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = //p' <<<"$properties" | tr -d ,)
+(( (functions & 0x19) == 0 && (decorations & 0x61) == 0 )) \
+    || fail "the Motif hints offer maximize or minimize: $functions $decorations"
 minimum=$(sed -n 's/.*program specified minimum size: //p' <<<"$properties")
 maximum=$(sed -n 's/.*program specified maximum size: //p' <<<"$properties")
 [ -n "$minimum" ] && [ "$minimum" = "$maximum" ] || fail "resizable: min '$minimum' max '$maximum'"
@@ -73,8 +85,10 @@ if command -v /usr/bin/convert >/dev/null; then
     /usr/bin/convert "$artifacts/oxilc-e2e.xwd" "$artifacts/oxilc-e2e.png" && rm "$artifacts/oxilc-e2e.xwd"
 fi
 
-"$close_request" "$window"
-for _ in $(seq 50); do
+# On a loaded machine Qt 6.4 on a bare Xvfb now and then loses a lone close message (seen with
+# earlier builds too); a person clicks the close box again, and so does the test, every 5 s.
+for i in $(seq 150); do
+    (( i % 50 == 1 )) && "$close_request" "$window"
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command as a screen-reader user's session would: its own Xvfb server, a D-Bus session
-# bus and the AT-SPI accessibility bus, with Qt's accessibility bridge switched on.
+# bus and the AT-SPI accessibility bus, with Qt's accessibility bridge switched on. With
+# OXILC_A11Y_X=none the command brings its own display (Weston) and chooses the platform itself.
 #
 # Usage: with_accessibility_bus.sh <command> [argument...]
 set -euo pipefail
@@ -24,5 +25,6 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb NO_AT_BRIDGE=0
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+[ "$OXILC_A11Y_X" = none ] || export QT_QPA_PLATFORM=xcb
 "$@"

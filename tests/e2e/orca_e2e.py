@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""Proves with Orca itself that a result is spoken: starts Orca with speech-dispatcher's dummy
+output module and a debug log, starts oxilc, presses 1 2 + 3 = through AT-SPI while the focus
+stays where it is, and reads in Orca's log that it spoke 15 after the last key.
+
+Run inside with_accessibility_bus.sh. Usage: orca_e2e.py <oxilc> <artifact folder>
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screen_reader_e2e import application, fail, press, readout, wait_for  # noqa: E402
+
+# Orca writes its debug log through a buffer that it does not flush when it is ended; opening
+# every file line-buffered keeps each line as it is written.
+ORCA = ("import builtins, functools, sys; "
+        "builtins.open = functools.partial(builtins.open, buffering=1); "
+        "sys.argv = ['/usr/bin/orca', '--debug-file=' + sys.argv[1]]; "
+        "exec(compile(open('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'))")
+
+
+def spoken(log, since):
+    with open(log, errors="replace") as lines:
+        return [line.split("SPEECH OUTPUT: ", 1)[1].strip()
+                for line in lines.readlines()[since:] if "SPEECH OUTPUT: " in line]
+
+
+def line_count(log):
+    with open(log, errors="replace") as lines:
+        return len(lines.readlines())
+
+
+def main():
+    oxilc, artifacts = sys.argv[1], sys.argv[2]
+    os.makedirs(artifacts, exist_ok=True)
+    log = os.path.join(artifacts, "orca-debug.log")
+    home = tempfile.mkdtemp()
+    speechd = os.path.join(home, ".config", "speech-dispatcher")
+    os.makedirs(speechd)
+    with open(os.path.join(speechd, "speechd.conf"), "w") as conf:
+        conf.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n')
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"))
+    orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    program = None
+    try:
+        wait_for("Orca", lambda: True if os.path.exists(log)
+                 and any("Screen reader on" in s for s in spoken(log, 0)) else None, 60)
+        program = subprocess.Popen([oxilc])
+        app = wait_for("OxilC in the accessibility tree", application, 40)
+        for key in ["1", "2", "Plus", "3"]:
+            press(app, key)
+        before = line_count(log)
+        press(app, "Equals")
+        if readout(app) != "15":
+            fail(f"1 2 + 3 = reads {readout(app)!r}")
+        said = wait_for("Orca saying 15",
+                        lambda: next((s for s in spoken(log, before) if "15" in s), None), 20)
+        print(f"after 1 2 + 3 = Orca said {said}")
+        print("PASS: Orca speaks the result while the focus stays on the keys")
+    finally:
+        if program is not None:
+            program.terminate()
+            program.wait(10)
+        orca.terminate()
+        try:
+            orca.wait(10)
+        except subprocess.TimeoutExpired:
+            orca.kill()
+
+
+if __name__ == "__main__":
+    main()
