@@ -1,3 +1,4 @@
+#include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
 #include "ui/embedded_image.h"
 
@@ -109,7 +110,12 @@ private:
     int m_threadsAtStart = 0;
 
 private slots:
-    void initTestCase() { m_threadsAtStart = threadCount(); }
+    void initTestCase()
+    {
+        m_threadsAtStart = threadCount();
+        // The program's own style, as main() sets it.
+        QApplication::setStyle(new oxilc::CalculatorStyle);
+    }
 
     void init()
     {
@@ -246,6 +252,25 @@ private slots:
         // C and CE lie in front of the readout's bottom row.
         QCOMPARE(board()->childAt(170, 24), key("CancelEntry"));
         QCOMPARE(board()->childAt(200, 24), key("Cancel"));
+    }
+
+    // The line under the menu bar runs unbroken under "About OxilC" and beyond, at any scale
+    // factor (the last device column excepted, where Qt ends every line).
+    void menuBarLine()
+    {
+        const QImage bar = m_window->menuBar()->grab().toImage();
+        const int middle = bar.width() / 2;
+        int lines = 0;
+        for (int y = bar.height() - 4; y < bar.height(); ++y) {
+            const QColor colour = bar.pixelColor(middle, y);
+            if (colour == bar.pixelColor(middle, 0))
+                continue;
+            ++lines;
+            for (int x = 0; x < bar.width() - 1; ++x)
+                QVERIFY2(bar.pixelColor(x, y) == colour,
+                    qPrintable(QString("a break at %1, %2").arg(x).arg(y)));
+        }
+        QVERIFY(lines > 0);
     }
 
     // What the user sees: orange on black in the readout, the picture in the gaps, unscaled.
