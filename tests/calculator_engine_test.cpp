@@ -229,6 +229,13 @@ INSTANTIATE_TEST_SUITE_P(Table, EngineScenario,
         ::testing::Values(".", ",", "\u066B", "::")),
     scenarioName);
 
+// A test name for a row run under "." and under the Arabic separator: the row's intent, and
+// "_Arabic" for the second.
+const auto separatorRowName = [](const auto& info) {
+    const bool point = std::string_view(std::get<1>(info.param)) == ".";
+    return testing::rowName(std::get<0>(info.param).intent) + (point ? "" : "_Arabic");
+};
+
 // Answers as a person expects them: the exact decimal answer where it has at most 15 digits,
 // otherwise the IEEE result, shown in 15 digits.
 struct AnswerCase {
@@ -277,10 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ExactAnswers,
             AnswerCase {
                 "dividing by zero still warns and keeps the operand", "0.1 + 0.2 / 0 =", "0.3"}),
         ::testing::Values(".", "\u066B")),
-    [](const auto& info) {
-        const bool point = std::string_view(std::get<1>(info.param)) == ".";
-        return testing::rowName(std::get<0>(info.param).intent) + (point ? "" : "_Arabic");
-    });
+    separatorRowName);
 
 TEST(EngineStart, NewEngineHoldsEmptyValuesUntilReset)
 {
@@ -359,7 +363,8 @@ TEST_P(EraseLast, UndoesTheLastDigitOrPoint)
     for (const std::string& text : row.shown)
         shown.push_back("readout " + localized(text, separator));
     EXPECT_EQ(f.host.events, shown) << row.intent;
-    EXPECT_EQ(f.engine.readoutText(), shown.empty() ? before : localized(row.shown.back(), separator))
+    EXPECT_EQ(
+        f.engine.readoutText(), shown.empty() ? before : localized(row.shown.back(), separator))
         << row.intent;
     EXPECT_EQ(f.engine.entryState(), Value::ofText(row.tag)) << row.intent;
     pressKeys(f.engine, row.then);
@@ -368,32 +373,28 @@ TEST_P(EraseLast, UndoesTheLastDigitOrPoint)
 
 INSTANTIATE_TEST_SUITE_P(Table, EraseLast,
     ::testing::Combine(
-        ::testing::Values(
-            EraseCase {"12.5 then Backspace leaves the point typed", "12.5", {"12."}, "NUMS",
-                "12.7", "7"},
-            EraseCase {"12.5 then Backspace twice undoes the point", "12.5 \u232B", {"12."},
-                "NUMS", "127.", "7"},
-            EraseCase {"a digit ahead of the separator goes", "123", {"12."}, "NUMS", "1.",
-                "\u232B"},
+        ::testing::Values(EraseCase {"12.5 then Backspace leaves the point typed", "12.5", {"12."},
+                              "NUMS", "12.7", "7"},
+            EraseCase {"12.5 then Backspace twice undoes the point", "12.5 \u232B", {"12."}, "NUMS",
+                "127.", "7"},
+            EraseCase {
+                "a digit ahead of the separator goes", "123", {"12."}, "NUMS", "1.", "\u232B"},
             EraseCase {"the last digit goes as by CE", "5", {"0."}, "CE", "3.", "3"},
-            EraseCase {"a negative entry's last digit drops the sign too", "- 5", {"0."}, "CE",
-                "3.", "3"},
+            EraseCase {
+                "a negative entry's last digit drops the sign too", "- 5", {"0."}, "CE", "3.", "3"},
             EraseCase {"a lone zero left goes as by CE", "07", {"0."}, "CE", "0.", ""},
             EraseCase {"leading zeros stay while more than one is left", "007", {"00."}, "NUMS",
                 "00.", ""},
             EraseCase {"the point of 0. goes as by CE", ".", {"0."}, "CE", "0.", ""},
-            EraseCase {"the point of -0. goes as by CE with the sign", "- .", {"0."}, "CE", "4.",
-                "4"},
+            EraseCase {
+                "the point of -0. goes as by CE with the sign", "- .", {"0."}, "CE", "4.", "4"},
             EraseCase {"a calculation goes on after it", "5 + 12", {"1."}, "NUMS", "6", "="},
             EraseCase {"after a result it does nothing", "2 + 3 =", {}, "OPS", "5", ""},
             EraseCase {"after an operator it does nothing", "12 +", {}, "OPS", "12.", ""},
             EraseCase {"after the start it does nothing", "", {}, "NONE", "0.", ""},
             EraseCase {"while a minus sign waits it does nothing", "5 + -", {}, "NEG", "-", ""}),
         ::testing::Values(".", "\u066B")),
-    [](const auto& info) {
-        const bool point = std::string_view(std::get<1>(info.param)) == ".";
-        return testing::rowName(std::get<0>(info.param).intent) + (point ? "" : "_Arabic");
-    });
+    separatorRowName);
 
 // A pasted text, then what the user sees: whether it is taken, what it shows, and the readout
 // after the keys that follow.
@@ -419,8 +420,8 @@ TEST_P(PasteNumber, ReplacesTheEntryAsIfTyped)
     const bool taken = f.engine.pasteNumber(localized(row.pasted, separator));
     EXPECT_EQ(taken, row.shown != nullptr) << row.intent;
     if (taken) {
-        EXPECT_EQ(f.host.events,
-            std::vector<std::string> {"readout " + localized(row.shown, separator)})
+        EXPECT_EQ(
+            f.host.events, std::vector<std::string> {"readout " + localized(row.shown, separator)})
             << row.intent;
         EXPECT_EQ(f.engine.entryState(), Value::ofText("NUMS")) << row.intent;
     } else {
@@ -434,21 +435,20 @@ TEST_P(PasteNumber, ReplacesTheEntryAsIfTyped)
 
 INSTANTIATE_TEST_SUITE_P(Table, PasteNumber,
     ::testing::Combine(
-        ::testing::Values(
-            PasteCase {"a number with a fraction keeps its point typed", "", "1234.5", "1234.5",
-                "6", "1234.56"},
+        ::testing::Values(PasteCase {"a number with a fraction keeps its point typed", "", "1234.5",
+                              "1234.5", "6", "1234.56"},
             PasteCase {"a whole number is an entry without a point", "", "42", "42.", "1", "421."},
             PasteCase {"a lone fraction starts at 0", "", ".5", "0.5", "", "0.5"},
-            PasteCase {"a trailing separator counts as the typed point", "", "7.", "7.", "5",
-                "7.5"},
+            PasteCase {
+                "a trailing separator counts as the typed point", "", "7.", "7.", "5", "7.5"},
             PasteCase {"leading zeros stay as typed", "", "007", "007.", "", "007."},
             PasteCase {"it replaces the number being typed", "5 + 99", "3", "3.", "=", "8"},
             PasteCase {"a negative second operand", "2 +", "-7", "-7.", "=", "-5"},
             PasteCase {"a pending minus sign makes it negative", "2 + -", "7", "-7.", "=", "-5"},
-            PasteCase {"a pending minus sign flips a negative number", "2 + -", "-7", "7.", "=",
-                "9"},
-            PasteCase {"after a result it starts a new operand", "2 + 3 =", "4", "4.", "+ 1 =",
-                "5"},
+            PasteCase {
+                "a pending minus sign flips a negative number", "2 + -", "-7", "7.", "=", "9"},
+            PasteCase {
+                "after a result it starts a new operand", "2 + 3 =", "4", "4.", "+ 1 =", "5"},
             PasteCase {"words are refused", "12", "abc", nullptr, "3", "123."},
             PasteCase {"an exponent is refused", "12", "1E5", nullptr, "", "12."},
             PasteCase {"two separators are refused", "12", "1.2.3", nullptr, "", "12."},
@@ -458,10 +458,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PasteNumber,
             PasteCase {"a plus sign is refused", "", "+5", nullptr, "", "0."},
             PasteCase {"a blank inside is refused", "", "1 2", nullptr, "", "0."}),
         ::testing::Values(".", "\u066B")),
-    [](const auto& info) {
-        const bool point = std::string_view(std::get<1>(info.param)) == ".";
-        return testing::rowName(std::get<0>(info.param).intent) + (point ? "" : "_Arabic");
-    });
+    separatorRowName);
 
 TEST(CopyText, DropsOnlyTheTrailingSeparatorOfAnEntry)
 {
