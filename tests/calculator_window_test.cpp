@@ -336,6 +336,31 @@ private slots:
         return shot.width() / scale;
     }
 
+    // A screen reader hears the readout, as a notification that appears, after every key but a
+    // digit or the point, and after a number is pasted; not after a refused paste.
+    void resultsAreAnnounced()
+    {
+        static QStringList announced;
+        announced.clear();
+        QAccessible::setActive(true);
+        if (!QAccessible::isActive())
+            QSKIP("this platform has no accessibility bridge; the X11 run covers it");
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::ObjectShow
+                && event->accessibleInterface()->role() == QAccessible::Notification)
+                announced << event->accessibleInterface()->text(QAccessible::Name);
+        });
+        click("7 + 7 . 5 =");
+        QTest::keyClick(m_window.get(), Qt::Key_Percent);
+        QGuiApplication::clipboard()->setText("words");
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText("42");
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        QAccessible::installUpdateHandler(nullptr);
+        QCOMPARE(
+            announced, QStringList({local("7."), local("14.5"), local("0.145"), local("42.")}));
+    }
+
     // A text too wide for the readout shrinks, then shows its right end behind "…"; either way
     // it keeps clear of the left border. The expectations come from the metrics of the face in
     // use, whichever is installed.

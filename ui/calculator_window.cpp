@@ -162,12 +162,8 @@ Calculator::Calculator(QWidget* parent) :
     auto* copy = new QShortcut(QKeySequence::Copy, this);
     connect(copy, &QShortcut::activated, this, [this] { whenNoBoxIsOpen([this] { Copy_Key(); }); });
     auto* paste = new QShortcut(QKeySequence::Paste, this);
-    connect(paste, &QShortcut::activated, this, [this] {
-        whenNoBoxIsOpen([this] {
-            Paste_Key();
-            announceReadout();
-        });
-    });
+    connect(
+        paste, &QShortcut::activated, this, [this] { whenNoBoxIsOpen([this] { Paste_Key(); }); });
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
@@ -388,7 +384,9 @@ void Calculator::Paste_Key()
     QString text = QGuiApplication::clipboard()->text().trimmed();
     if (!locale.groupSeparator().isEmpty())
         text.remove(locale.groupSeparator());
-    if (!m_engine.pasteNumber(text.toStdString()))
+    if (m_engine.pasteNumber(text.toStdString()))
+        announceReadout();
+    else
         QApplication::beep();
 }
 

@@ -61,7 +61,8 @@ private:
     void CancelEntry_Click();
     // Ctrl+C: puts the readout's number on the clipboard.
     void Copy_Key();
-    // Ctrl+V or Shift+Insert: hands the clipboard's number to the engine; beeps if it is none.
+    // Ctrl+V or Shift+Insert: hands the clipboard's number to the engine and lets a screen reader
+    // hear it; beeps if it is none.
     void Paste_Key();
     // Backspace: undoes the last digit or point typed.
     void Backspace_Key();
