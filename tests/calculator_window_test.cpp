@@ -101,6 +101,24 @@ private:
         poll->start(10);
     }
 
+    // The names that the accessibility events picked by `wanted` carry while `act` runs.
+    static QStringList namesRaised(
+        bool (*wanted)(QAccessibleEvent*), const std::function<void()>& act)
+    {
+        // The update handler is a plain function, so what it needs stands in statics.
+        static QStringList names;
+        static bool (*filter)(QAccessibleEvent*) = nullptr;
+        names.clear();
+        filter = wanted;
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (filter(event))
+                names << event->accessibleInterface()->text(QAccessible::Name);
+        });
+        act();
+        QAccessible::installUpdateHandler(nullptr);
+        return names;
+    }
+
     // The threads of this process.
     static int threadCount()
     {
@@ -300,18 +318,15 @@ private slots:
     // A screen reader hears every new readout: each text becomes the name, with an event.
     void readoutAnnouncesEachText()
     {
-        static QStringList announced;
-        announced.clear();
         QAccessible::setActive(true);
         if (!QAccessible::isActive())
             QSKIP("this platform has no accessibility bridge; the X11 run covers it");
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::NameChanged
-                && event->object()->objectName() == "Readout")
-                announced << event->accessibleInterface()->text(QAccessible::Name);
-        });
-        click("7 + 7 =");
-        QAccessible::installUpdateHandler(nullptr);
+        const QStringList announced = namesRaised(
+            [](QAccessibleEvent* event) {
+                return event->type() == QAccessible::NameChanged
+                    && event->object()->objectName() == "Readout";
+            },
+            [this] { click("7 + 7 ="); });
         QCOMPARE(announced, QStringList({local("."), local("7."), local("."), local("7."), "14"}));
         QCOMPARE(readout()->accessibleDescription(), QString("Readout"));
     }
@@ -340,23 +355,22 @@ private slots:
     // digit or the point, and after a number is pasted; not after a refused paste.
     void resultsAreAnnounced()
     {
-        static QStringList announced;
-        announced.clear();
         QAccessible::setActive(true);
         if (!QAccessible::isActive())
             QSKIP("this platform has no accessibility bridge; the X11 run covers it");
-        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-            if (event->type() == QAccessible::ObjectShow
-                && event->accessibleInterface()->role() == QAccessible::Notification)
-                announced << event->accessibleInterface()->text(QAccessible::Name);
-        });
-        click("7 + 7 . 5 =");
-        QTest::keyClick(m_window.get(), Qt::Key_Percent);
-        QGuiApplication::clipboard()->setText("words");
-        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
-        QGuiApplication::clipboard()->setText("42");
-        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
-        QAccessible::installUpdateHandler(nullptr);
+        const QStringList announced = namesRaised(
+            [](QAccessibleEvent* event) {
+                return event->type() == QAccessible::ObjectShow
+                    && event->accessibleInterface()->role() == QAccessible::Notification;
+            },
+            [this] {
+                click("7 + 7 . 5 =");
+                QTest::keyClick(m_window.get(), Qt::Key_Percent);
+                QGuiApplication::clipboard()->setText("words");
+                QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+                QGuiApplication::clipboard()->setText("42");
+                QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+            });
         QCOMPARE(
             announced, QStringList({local("7."), local("14.5"), local("0.145"), local("42.")}));
     }
