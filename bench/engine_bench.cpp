@@ -13,6 +13,7 @@ class SilentHost : public oxilc::EngineHost {
 public:
     void showReadout(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
     void showWarning(std::string_view, std::string_view) override { }
+    void refuseKey() override { }
 };
 
 // A digit key inside an entry; a new entry starts every twelve digits to keep a normal length.

@@ -105,6 +105,11 @@ void CalculatorEngine::enterDigit(std::string_view keyText)
     if (!guard.entered())
         return;
     const std::string separator = m_numbers.formatZero(".");
+    if (m_entryState.holdsText(tagNums)
+        && m_numbers.significantDigits(m_readoutText) >= entryDigits) {
+        m_host.refuseKey();
+        return;
+    }
     if (!m_entryState.holdsText(tagNums)) {
         setReadout(separator);
         m_pointEntered = 0;
@@ -166,6 +171,7 @@ void CalculatorEngine::applyOperator(std::string_view keyText)
         m_operandCount = 1;
         break;
     default:
+        m_host.refuseKey();
         break;
     }
 
@@ -234,8 +240,15 @@ void CalculatorEngine::eraseLast()
         if (digits.starts_with('-'))
             digits.remove_prefix(1);
         if (digits.empty() || digits == "0") {
-            setReadout(m_numbers.formatZero("0."));
-            m_entryState = text(tagCe);
+            // A minus sign stays, as the minus key left it, so the next digit is negative again;
+            // only the minus key makes a sign wait, and only before a second operand.
+            if (entry.starts_with('-') && m_operandCount <= 1) {
+                setReadout(m_operandCount == 0 ? m_numbers.formatZero("-0.") : "-");
+                m_entryState = text(tagNeg);
+            } else {
+                setReadout(m_numbers.formatZero("0."));
+                m_entryState = text(tagCe);
+            }
             return;
         }
     }
@@ -247,6 +260,10 @@ bool CalculatorEngine::pasteNumber(std::string_view pasted)
     const OperationGuard guard(m_busy);
     if (!guard.entered())
         return false;
+    const auto refuse = [this] {
+        m_host.refuseKey();
+        return false;
+    };
     const auto digitsAt = [&](std::size_t from) {
         std::size_t end = from;
         while (end < pasted.size() && pasted[end] >= '0' && pasted[end] <= '9')
@@ -264,8 +281,9 @@ bool CalculatorEngine::pasteNumber(std::string_view pasted)
         fraction = digitsAt(end + separator.size());
         end += separator.size() + fraction;
     }
-    if (end != pasted.size() || whole + fraction == 0)
-        return false;
+    if (end != pasted.size() || whole + fraction == 0
+        || m_numbers.significantDigits(pasted) > entryDigits)
+        return refuse();
 
     // As typed after CE: the digits (a lone point starts at «0.»), the separator, the fraction.
     std::string entry = negative != m_entryState.holdsText(tagNeg) ? "-" : "";

@@ -4,6 +4,7 @@
 #include "engine/locale_numbers.h"
 #include "engine/value.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace oxilc {
 // while a minus sign waits for its number, "OPS" after an operator or percent key, "CE" after CE.
 class CalculatorEngine {
 public:
+    // The most significant digits that an entry holds, so every operand is exactly the number
+    // shown (a double keeps 15 decimal digits whatever they are).
+    static constexpr std::size_t entryDigits = 15;
+
     // `decimalSeparator` is the user's locale separator, used whole in every text.
     CalculatorEngine(EngineHost& host, std::string decimalSeparator);
 
@@ -31,7 +36,8 @@ public:
     void clearEntry();
     // A digit key: starts a new entry unless one is being typed (briefly showing the separator
     // alone), puts the digit ahead of the trailing separator or, after the point, at the end,
-    // and puts a pending minus sign in front.
+    // and puts a pending minus sign in front. An entry that already holds entryDigits
+    // significant digits refuses it: nothing changes or shows, and the host hears refuseKey.
     void enterDigit(std::string_view keyText);
     // Key ".": starts «0.» (or «-0.» under a pending minus) unless an entry is being typed;
     // later digits go after the separator. A second point changes nothing.
@@ -40,7 +46,8 @@ public:
     // evaluates the pending operator when two operands are at hand (the exact decimal answer
     // where it has at most 15 digits, so 0.1 + 0.2 is 0.3), or starts a negative number when
     // "-" comes where no number was typed. Division by zero warns and keeps the accumulator. Once
-    // more than two operands are counted nothing evaluates until C.
+    // more than two operands are counted nothing evaluates until C, and each operator key then
+    // calls the host's refuseKey as well, so the person knows to press C.
     void applyOperator(std::string_view keyText);
     // Key "%": divides the readout by 100, makes "%" pending and counts one more operand, so
     // the next operator key multiplies the accumulator by the percentage.
@@ -48,13 +55,16 @@ public:
 
     // Backspace: while a number is being typed, undoes its last digit or its typed point,
     // showing the shorter entry once; an entry left with no digit or a lone "0" and no point
-    // goes as by CE (readout «0.», a pending minus sign too). Anything else does nothing at all.
+    // goes as by CE (readout «0.»), or, when it was negative, back to where the minus key left
+    // it: «-0.» before any operand, «-» after an operator, tag "NEG". Anything else does
+    // nothing at all.
     void eraseLast();
-    // A pasted number: an optional "-", digits and optionally the separator with digits, at
-    // least one digit in all (blanks and grouping already dropped). It replaces the number being
-    // typed, or starts one, as if its keys had been typed after CE («42» shows «42.», «.5»
-    // shows «0.5» with the point typed); a pending minus sign flips its sign. Shows it once and
-    // returns true; any other text changes nothing and returns false.
+    // A pasted number as PastedNumber::read gives it: an optional "-", ASCII digits and
+    // optionally the separator with digits, at least one digit and at most entryDigits
+    // significant ones. It replaces the number being typed, or starts one, as if its keys had
+    // been typed after CE («42» shows «42.», «.5» shows «0.5» with the point typed); a pending
+    // minus sign flips its sign. Shows it once and returns true; any other text (the empty one
+    // of an unreadable clipboard too) changes nothing, calls refuseKey and returns false.
     bool pasteNumber(std::string_view text);
 
     // The readout's number for the clipboard: the readout as shown, less the trailing separator

@@ -12,6 +12,10 @@ public:
     virtual void showReadout(std::string_view text) = 0;
     // Called for the divide-by-zero warning; returns once the user has dismissed the modal box.
     virtual void showWarning(std::string_view message, std::string_view title) = 0;
+    // Called when the engine refuses a key or a paste and changes nothing (a sixteenth digit,
+    // a text that is no number, an operator key while the calculation is stuck), so the person
+    // hears that it was not taken.
+    virtual void refuseKey() = 0;
 };
 
 } // namespace oxilc

@@ -70,6 +70,22 @@ std::string LocaleNumbers::toText(const Value& value) const
     return {};
 }
 
+std::size_t LocaleNumbers::significantDigits(std::string_view text) const
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.substr(i).starts_with(m_separator)) {
+            i += m_separator.size() - 1;
+            continue;
+        }
+        if (text[i] == 'E' || text[i] == 'e')
+            break;
+        if (isDigit(text[i]) && (count > 0 || text[i] != '0'))
+            ++count;
+    }
+    return count;
+}
+
 double LocaleNumbers::parseNumber(std::string_view text) const
 {
     if (text == "Infinity")

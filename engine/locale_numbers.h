@@ -2,6 +2,7 @@
 
 #include "engine/value.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ public:
 
     // Empty gives "", an integer its decimal digits, a text itself, a double formatNumber's text.
     std::string toText(const Value& value) const;
+
+    // The digits of a number text from its first nonzero digit on: «0.000012» has 2, «100.»
+    // has 3, «1.50» has 3; the sign, the separator and an exponent's digits do not count.
+    std::size_t significantDigits(std::string_view text) const;
 
     // Reads an optional "-", digits, an optional separator with digits and an optional exponent
     // ("E", sign, digits), plus "Infinity", "-Infinity" and "NaN"; leading zeros and a trailing

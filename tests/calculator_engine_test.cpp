@@ -160,8 +160,14 @@ const std::vector<Scenario>& scenarios()
         {"dividing a lone minus by zero converts nothing",
             {{"5 / - =", "-", 1, "NEG", "/", "«-»"}, {"0 =", "-", 1, "OPS", "=", "«-»", {}, true}}},
         {"a result beyond a double is infinity, and C starts afresh",
-            {{"1 . 5 X 100000000000000000000 =", "1.5E+20"},
-                {"X " + std::string(400, '9') + " =", "Infinity"},
+            {{"1 . 5 X 10000000000 X 10000000000 =", "1.5E+20"},
+                {"X 100000000000000 X 100000000000000 X 100000000000000 X 100000000000000 X "
+                 "100000000000000 X 100000000000000 X 100000000000000 X 100000000000000 X "
+                 "100000000000000 X 100000000000000 X 100000000000000 X 100000000000000 X "
+                 "100000000000000 X 100000000000000 X 100000000000000 X 100000000000000 X "
+                 "100000000000000 X 100000000000000 X 100000000000000 X 100000000000000 X "
+                 "100000000000000 X 100000000000000 =",
+                    "Infinity"},
                 {"= X 2 =", "Infinity", 1, "OPS", "=", "inf"}, {"X - 1 =", "-Infinity"},
                 {"X 0 =", "NaN"}, {"C", "0.", 0, "NONE", " ", "int 0"}, {"4 X 4 =", "16"}}},
     };
@@ -274,8 +280,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ExactAnswers,
             AnswerCase {"15 digits stay plain", "99999999999999 + 0.9 =", "99999999999999.9"},
             AnswerCase {
                 "an answer of 1E+15 turns to the exponent form", "999999999999999 + 1 =", "1E+15"},
-            AnswerCase {"a 16-digit entry rounds, carrying into the exponent form",
-                "999999999999999.9 + 0 =", "1E+15"},
+            AnswerCase {"a sum rounds in the 15th digit, carrying into the exponent form",
+                "999999999999999 + .9 =", "1E+15"},
+            AnswerCase {
+                "operands of 15 digits are exact", "999999999999999 - 999999999999998 =", "1"},
             AnswerCase {"a huge exact product", "100000000 X 100000000 X 100000000 =", "1E+24"},
             AnswerCase {"a tiny exact product", ".000001 X .000001 =", "1E-12"},
             AnswerCase {"0.00001 is still plain", ".001 X .01 =", "0.00001"},
@@ -335,7 +343,12 @@ INSTANTIATE_TEST_SUITE_P(Table, HostCalls,
         HostCallsCase {"an evaluation shows its result once", "7 + 1", "=", {"readout 8"}},
         HostCallsCase {"a division by zero warns, then shows the accumulator", "6 / 0", "=",
             {"warning OxilC Error: Can't divide by zero", "readout 6."}},
-        HostCallsCase {"the percent key shows once", "7", "%", {"readout 0.07"}}),
+        HostCallsCase {"the percent key shows once", "7", "%", {"readout 0.07"}},
+        HostCallsCase {"an operator key while stuck after two percent keys is refused", "5 + 3 % %",
+            "+", {"refused"}},
+        HostCallsCase {"and so is equals, with a number typed", "5 + 3 % % 2", "=", {"refused"}},
+        HostCallsCase {
+            "a digit while stuck is typed as ever", "5 + 3 % %", "2", {"readout .", "readout 2."}}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
 
 // Backspace, then what the user sees: the readouts that one Backspace shows, the readout and
@@ -380,14 +393,15 @@ INSTANTIATE_TEST_SUITE_P(Table, EraseLast,
             EraseCase {
                 "a digit ahead of the separator goes", "123", {"12."}, "NUMS", "1.", "\u232B"},
             EraseCase {"the last digit goes as by CE", "5", {"0."}, "CE", "3.", "3"},
-            EraseCase {
-                "a negative entry's last digit drops the sign too", "- 5", {"0."}, "CE", "3.", "3"},
+            EraseCase {"a negative entry's last digit keeps the sign of the start", "- 5", {"-0."},
+                "NEG", "-3.", "3"},
+            EraseCase {"a negative second operand's last digit keeps its sign", "9 - - 5", {"-"},
+                "NEG", "12", "3 ="},
             EraseCase {"a lone zero left goes as by CE", "07", {"0."}, "CE", "0.", ""},
             EraseCase {"leading zeros stay while more than one is left", "007", {"00."}, "NUMS",
                 "00.", ""},
             EraseCase {"the point of 0. goes as by CE", ".", {"0."}, "CE", "0.", ""},
-            EraseCase {
-                "the point of -0. goes as by CE with the sign", "- .", {"0."}, "CE", "4.", "4"},
+            EraseCase {"the point of -0. goes, the sign stays", "- .", {"-0."}, "NEG", "-4.", "4"},
             EraseCase {"a calculation goes on after it", "5 + 12", {"1."}, "NUMS", "6", "="},
             EraseCase {"after a result it does nothing", "2 + 3 =", {}, "OPS", "5", ""},
             EraseCase {"after an operator it does nothing", "12 +", {}, "OPS", "12.", ""},
@@ -425,7 +439,7 @@ TEST_P(PasteNumber, ReplacesTheEntryAsIfTyped)
             << row.intent;
         EXPECT_EQ(f.engine.entryState(), Value::ofText("NUMS")) << row.intent;
     } else {
-        EXPECT_TRUE(f.host.events.empty()) << row.intent;
+        EXPECT_EQ(f.host.events, std::vector<std::string> {"refused"}) << row.intent;
         EXPECT_EQ(f.engine.readoutText(), before) << row.intent;
         EXPECT_EQ(f.engine.entryState(), tag) << row.intent;
     }
@@ -456,7 +470,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PasteNumber,
             PasteCase {"a lone minus is refused", "", "-", nullptr, "", "0."},
             PasteCase {"a lone separator is refused", "", ".", nullptr, "", "0."},
             PasteCase {"a plus sign is refused", "", "+5", nullptr, "", "0."},
-            PasteCase {"a blank inside is refused", "", "1 2", nullptr, "", "0."}),
+            PasteCase {"a blank inside is refused", "", "1 2", nullptr, "", "0."},
+            PasteCase {"15 significant digits are taken", "", "-0.00123456789012345",
+                "-0.00123456789012345", "", "-0.00123456789012345"},
+            PasteCase {
+                "16 significant digits are refused", "7", "1234567890123456", nullptr, "", "7."},
+            PasteCase {"trailing zeros count", "7", "1.000000000000000", nullptr, "", "7."}),
         ::testing::Values(".", "\u066B")),
     separatorRowName);
 
@@ -502,24 +521,76 @@ TEST(EngineLimits, OperandCountStopsAtItsLargestValue)
     EXPECT_EQ(f.engine.readoutText(), "6");
 }
 
-TEST(EngineLimits, TenThousandDigitEntryWorks)
+TEST(EngineLimits, TenThousandLeadingZerosAfterThePointAreAnEntry)
 {
     EngineFixture f(",");
-    for (int i = 0; i < 10000; ++i)
-        f.engine.enterDigit("9");
-    EXPECT_EQ(f.engine.readoutText(), std::string(10000, '9') + ",");
     f.engine.enterPoint();
-    for (int i = 0; i < 10000; ++i)
-        f.engine.enterDigit("1");
-    EXPECT_EQ(f.engine.readoutText().size(), 20001u);
-    pressKeys(f.engine, "X 2 =");
-    EXPECT_EQ(f.engine.readoutText(), "Infinity");
-    pressKeys(f.engine, ". ");
     for (int i = 0; i < 10000; ++i)
         f.engine.enterDigit("0");
     pressKeys(f.engine, "1 + 1 =");
     EXPECT_EQ(f.engine.readoutText(), "1");
 }
+
+// An entry of 15 significant digits, then one more key: a digit is refused without a trace,
+// anything else works as ever.
+struct EntryDigitsCase {
+    const char* intent;
+    std::string keys;
+    const char* key;
+    const char* readout; // after the key; "." stands for the separator
+    bool refused;
+    const char* then = "";
+    const char* after = nullptr; // the readout after `then`
+};
+
+class EntryDigits : public ::testing::TestWithParam<std::tuple<EntryDigitsCase, const char*>> { };
+
+TEST_P(EntryDigits, HoldAtMostFifteenSignificantDigits)
+{
+    const auto& [row, separator] = GetParam();
+    EngineFixture f(separator);
+    pressKeys(f.engine, row.keys);
+    const Value tag = f.engine.entryState();
+    const auto point = f.engine.pointEntered();
+    f.host.forget();
+    pressKeys(f.engine, row.key);
+    EXPECT_EQ(f.engine.readoutText(), localized(row.readout, separator)) << row.intent;
+    if (row.refused) {
+        EXPECT_EQ(f.host.events, std::vector<std::string> {"refused"}) << row.intent;
+        EXPECT_EQ(f.engine.entryState(), tag) << row.intent;
+        EXPECT_EQ(f.engine.pointEntered(), point) << row.intent;
+    } else {
+        EXPECT_EQ(std::count(f.host.events.begin(), f.host.events.end(), "refused"), 0)
+            << row.intent;
+    }
+    if (row.after) {
+        pressKeys(f.engine, row.then);
+        EXPECT_EQ(f.engine.readoutText(), localized(row.after, separator)) << row.intent;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EntryDigits,
+    ::testing::Combine(
+        ::testing::Values(EntryDigitsCase {"a 16th digit is refused", "123456789012345", "6",
+                              "123456789012345.", true, "+ 1 =", "123456789012346"},
+            EntryDigitsCase {"a 16th digit after the point is refused", "1234567890.12345", "6",
+                "1234567890.12345", true, "⌫ 9", "1234567890.12349"},
+            EntryDigitsCase {
+                "trailing zeros count", "100000000000000", "0", "100000000000000.", true},
+            EntryDigitsCase {"a negative entry holds 15 digits too", "- 999999999999999", "9",
+                "-999999999999999.", true, "- 1 =", "-1E+15"},
+            EntryDigitsCase {"leading zeros do not count", "0.000" + std::string(14, '1'), "2",
+                "0.000111111111111112", false, "3", "0.000111111111111112"},
+            EntryDigitsCase {"zeros before the first nonzero digit do not count", "000000000000000",
+                "7", "0000000000000007.", false},
+            EntryDigitsCase {"the point still goes in", "123456789012345", ".", "123456789012345.",
+                false, "6", "123456789012345."},
+            EntryDigitsCase {"Backspace makes room for a digit", "123456789012345", "⌫",
+                "12345678901234.", false, "9", "123456789012349."},
+            EntryDigitsCase {"the next operand starts afresh", "123456789012345 +", "6", "6.",
+                false, "=", "123456789012351"}),
+        ::testing::Values(".", "\u066B")),
+    separatorRowName);
 
 } // namespace
 } // namespace oxilc

@@ -67,6 +67,7 @@ public:
         if (onWarning)
             onWarning();
     }
+    void refuseKey() override { events.push_back("refused"); }
     void forget()
     {
         readouts.clear();

@@ -22,8 +22,8 @@ using oxilc::CalculatorEngine;
 using oxilc::Value;
 
 constexpr std::string_view separators[] = {".", ",", "::", "\u066B", "\u2024", ":.:"};
-constexpr std::string_view keys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/", "+",
-    "X", "-", "=", "%", "C", "CE", "\u232B"};
+constexpr std::string_view keys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/",
+    "+", "X", "-", "=", "%", "C", "CE", "\u232B"};
 // What a pasted text is made of; "sep" stands for the engine's separator.
 constexpr std::string_view pastePieces[]
     = {"0", "1", "5", "9", "-", "sep", "sep", ".", ",", "E", " ", "\u066B", "x"};
@@ -43,7 +43,9 @@ public:
         if (message != "Can't divide by zero" || title != "OxilC Error:")
             broken("unexpected warning", message);
     }
+    void refuseKey() override { ++refusals; }
     std::string last;
+    int refusals = 0;
 };
 
 bool isDigits(std::string_view text)

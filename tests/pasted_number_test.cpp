@@ -1,0 +1,157 @@
+#include "engine/calculator_engine.h"
+#include "engine/pasted_number.h"
+#include "tests/recording_host.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oxilc {
+namespace {
+
+// The notations that the window passes, as QLocale gives them.
+const PastedNumber::Notation enUS {".", ",", 3, 3};
+const PastedNumber::Notation deDE {",", ".", 3, 3};
+const PastedNumber::Notation frFR {",", "\u202F", 3, 3};
+const PastedNumber::Notation enIN {".", ",", 3, 2};
+// A locale whose own digits are not 0 to 9: the window reads it with Latin separators.
+const PastedNumber::Notation arEG {".", ",", 3, 3};
+// A multi-byte decimal separator and no grouping at all.
+const PastedNumber::Notation arabicSeparator {"\u066B", "", 3, 3};
+
+struct PasteReading {
+    const char* intent;
+    const PastedNumber::Notation* notation;
+    const char* pasted;
+    std::optional<std::string> entry; // nothing: refused
+};
+
+class PastedNumberReading : public ::testing::TestWithParam<PasteReading> { };
+
+TEST_P(PastedNumberReading, ReadsTheNumberAPersonSees)
+{
+    const PasteReading& row = GetParam();
+    const std::optional<std::string> entry = PastedNumber::read(row.pasted, *row.notation);
+    EXPECT_EQ(entry, row.entry) << row.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
+    ::testing::Values(
+        // The locale's own notation, groups where it puts them.
+        PasteReading {"en_US groups and point", &enUS, "1,234.5", "1234.5"},
+        PasteReading {"en_US one group is a thousand", &enUS, "1,234", "1234"},
+        PasteReading {"en_US blanks around and a minus sign", &enUS, "\u00A0 -2,500 \n", "-2500"},
+        PasteReading {"digits stay as pasted", &enUS, "1,234.50", "1234.50"},
+        PasteReading {"a lone fraction", &enUS, ".5", ".5"},
+        PasteReading {"de_DE groups and comma", &deDE, "1.234,5", "1234,5"},
+        PasteReading {"de_DE one group is a thousand", &deDE, "1.234", "1234"},
+        PasteReading {"fr_FR narrow no-break space groups", &frFR, "1\u202F234,5", "1234,5"},
+        PasteReading {"fr_FR no-break space groups", &frFR, "1\u00A0234,5", "1234,5"},
+        PasteReading {"fr_FR plain space groups", &frFR, "12 345 678,5", "12345678,5"},
+        PasteReading {
+            "en_IN groups of two left of the thousands", &enIN, "1,23,45,678.9", "12345678.9"},
+        PasteReading {"en_IN a lakh", &enIN, "1,00,000", "100000"},
+        PasteReading {
+            "a multi-byte separator of the locale", &arabicSeparator, "3\u066B14", "3\u066B14"},
+        // The two common notations where the locale's own does not read the text.
+        PasteReading {"en_US comma decimal", &enUS, "1,5", "1.5"},
+        PasteReading {"en_US point groups and comma decimal", &enUS, "1.234,5", "1234.5"},
+        PasteReading {"en_US point groups only", &enUS, "1.234.567", "1234567"},
+        PasteReading {"de_DE an English fraction", &deDE, "3.14", "3,14"},
+        PasteReading {"de_DE English groups", &deDE, "1,234.5", "1234,5"},
+        PasteReading {"fr_FR point decimal comes first", &frFR, "3.14", "3,14"},
+        PasteReading {"en_IN western groups of three", &enIN, "1,234,567", "1234567"},
+        PasteReading {"a multi-byte locale takes a point", &arabicSeparator, "2.5", "2\u066B5"},
+        // Exponent forms, written out.
+        PasteReading {"a small result", &enUS, "2.5E-7", "0.00000025"},
+        PasteReading {"a lower-case e", &enUS, "1e5", "100000"},
+        PasteReading {"the program's own de_DE writing", &deDE, "-2,5E+3", "-2500"},
+        PasteReading {"the largest that fits", &enUS, "9.99999999999999E+14", "999999999999999"},
+        PasteReading {
+            "the smallest a double holds", &enUS, "4.9E-324", "0." + std::string(323, '0') + "49"},
+        // Spaces as groups in any locale, with either decimal sign.
+        PasteReading {"SI style with a point", &deDE, "1 234 567.89", "1234567,89"},
+        PasteReading {"SI style with a comma", &enUS, "1\u2009234,5", "1234.5"},
+        PasteReading {"SI style whole", &enUS, "1 000 000", "1000000"},
+        // Other scripts' digits, with their own separators.
+        PasteReading {"Arabic-Indic digits", &arEG, "\u0663\u066B\u0661\u0664", "3.14"},
+        PasteReading {
+            "Arabic-Indic groups", &deDE, "\u0661\u066C\u0662\u0663\u0664\u066B\u0665", "1234,5"},
+        PasteReading {"Persian digits", &enUS, "\u06F2\u066B\u06F5", "2.5"},
+        PasteReading {"Devanagari digits in Indian groups", &enIN,
+            "\u0967,\u0968\u0969,\u096A\u096B\u096C", "123456"},
+        PasteReading {
+            "full-width digits", &deDE, "\uFF11\uFF0C\uFF12\uFF13\uFF14\uFF0E\uFF15", "1234,5"},
+        PasteReading {"a typeset minus sign", &enUS, "\u22127", "-7"},
+        // Refused.
+        PasteReading {"groups out of place", &enUS, "1,2,3", std::nullopt},
+        PasteReading {"two points", &deDE, "1.2.3", std::nullopt},
+        PasteReading {"letters after digits", &enUS, "12abc", std::nullopt},
+        PasteReading {"an empty clipboard", &enUS, "", std::nullopt},
+        PasteReading {"blanks only", &enUS, " \u00A0", std::nullopt},
+        PasteReading {"a lone minus", &enUS, "-", std::nullopt},
+        PasteReading {"a plus sign", &enUS, "+5", std::nullopt},
+        PasteReading {"a blank that groups nothing", &enUS, "1 2", std::nullopt},
+        PasteReading {"an exponent of 21 plain digits", &enUS, "1.5E+20", std::nullopt},
+        PasteReading {"an exponent below any double", &enUS, "1E-330", std::nullopt},
+        PasteReading {"a huge exponent", &enUS, "1E99999999999999999999", std::nullopt},
+        PasteReading {"an exponent without digits", &enUS, "1E+", std::nullopt},
+        PasteReading {"digits of two scripts", &enUS, "1\u0662", std::nullopt},
+        PasteReading {"groups out of place in another script", &deDE, "\u0661\u066C\u0662\u0663",
+            std::nullopt},
+        PasteReading {"text that is not UTF-8", &enUS, "1\xFF", std::nullopt}),
+    [](const auto& info) { return testing::rowName(info.param.intent); });
+
+// The table through the engine: 7 typed, then the paste, then what the readout shows.
+struct PasteIntoEntry {
+    const char* intent;
+    const PastedNumber::Notation* notation;
+    const char* pasted;
+    const char* readout;
+};
+
+class PasteAfterSeven : public ::testing::TestWithParam<PasteIntoEntry> { };
+
+TEST_P(PasteAfterSeven, ShowsTheNumberOrRefuses)
+{
+    const PasteIntoEntry& row = GetParam();
+    testing::RecordingHost host;
+    CalculatorEngine engine(host, row.notation->decimalSeparator);
+    engine.resetState();
+    engine.enterDigit("7");
+    host.forget();
+    const auto entry = PastedNumber::read(row.pasted, *row.notation);
+    const bool taken = engine.pasteNumber(entry.value_or(""));
+    EXPECT_EQ(engine.readoutText(), row.readout) << row.intent;
+    EXPECT_EQ(host.events,
+        std::vector<std::string> {taken ? "readout " + std::string(row.readout) : "refused"})
+        << row.intent;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PasteAfterSeven,
+    ::testing::Values(PasteIntoEntry {"en_US groups", &enUS, "1,234.5", "1234.5"},
+        PasteIntoEntry {"en_US comma decimal", &enUS, "1,5", "1.5"},
+        PasteIntoEntry {"en_US point groups", &enUS, "1.234,5", "1234.5"},
+        PasteIntoEntry {"en_US a thousand", &enUS, "1,234", "1234."},
+        PasteIntoEntry {"en_US negative with blanks", &enUS, " -2,500 ", "-2500."},
+        PasteIntoEntry {"en_US two point groups", &enUS, "1.234.567", "1234567."},
+        PasteIntoEntry {"en_US groups out of place", &enUS, "1,2,3", "7."},
+        PasteIntoEntry {"en_US 16 digits", &enUS, "1234567890123456", "7."},
+        PasteIntoEntry {"de_DE English fraction", &deDE, "3.14", "3,14"},
+        PasteIntoEntry {"de_DE a thousand", &deDE, "1.234", "1234,"},
+        PasteIntoEntry {"de_DE English groups", &deDE, "1,234.5", "1234,5"},
+        PasteIntoEntry {"de_DE two points", &deDE, "1.2.3", "7,"},
+        PasteIntoEntry {"fr_FR plain space", &frFR, "1 234,5", "1234,5"},
+        PasteIntoEntry {"fr_FR no-break space", &frFR, "1\u00A0234,5", "1234,5"},
+        PasteIntoEntry {"fr_FR narrow no-break space", &frFR, "1\u202F234,5", "1234,5"},
+        PasteIntoEntry {"fr_FR English fraction", &frFR, "3.14", "3,14"},
+        PasteIntoEntry {"en_US exponent", &enUS, "2.5E-7", "0.00000025"},
+        PasteIntoEntry {"en_US space groups", &enUS, "1 000 000", "1000000."},
+        PasteIntoEntry {"en_US exponent too long", &enUS, "1.5E+20", "7."},
+        PasteIntoEntry {"ar_EG Arabic-Indic digits", &arEG, "\u0663\u066B\u0661\u0664", "3.14"}),
+    [](const auto& info) { return testing::rowName(info.param.intent); });
+
+} // namespace
+} // namespace oxilc
