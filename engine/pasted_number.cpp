@@ -282,6 +282,13 @@ std::optional<std::string> PastedNumber::read(std::string_view bytes, const Nota
         c = U'0' + (c - digitZero);
     }
 
+    // Latin digits with the Arabic separators, as an Arabic locale writes them when it keeps
+    // to 0 to 9, read as Arabic; the two signs mean nothing else.
+    const bool arabicSigns = std::any_of(
+        text.begin(), text.end(), [](char32_t c) { return c == 0x066B || c == 0x066C; });
+    if (zero == 0 || (zero == U'0' && arabicSigns && localeDecimal != U"\u066B"))
+        zero = arabicSigns ? 0x0660 : U'0';
+
     struct Reading {
         Text decimal;
         Groups groups;
@@ -290,7 +297,7 @@ std::optional<std::string> PastedNumber::read(std::string_view bytes, const Nota
     const Groups spaces {Text(), true};
     std::vector<Reading> readings; // rules 1, 2 and 4, in order
     std::vector<Text> exponentDecimals;
-    if (zero == U'0' || zero == 0) {
+    if (zero == U'0') {
         const bool spaceGroups = groupDecoded->size() == 1 && isSpace(groupDecoded->front());
         readings.push_back({localeDecimal, spaceGroups ? spaces : Groups {*groupDecoded}, true});
         readings.push_back({U".", Groups {U","}, false});

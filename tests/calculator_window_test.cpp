@@ -1,6 +1,7 @@
 #include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
 #include "ui/embedded_image.h"
+#include "ui/number_symbols.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -13,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
 
@@ -29,10 +31,11 @@ const QStringList tabOrder = {"Number0", "Number1", "Number2", "Number3", "Numbe
     "Number6", "Number7", "Number8", "Number9", "Cancel", "CancelEntry", "Operator1", "Operator3",
     "Operator2", "Operator0", "Operator4", "Percent", "Decimal"};
 
-// A readout text of the examples, where "." stands for the system locale's separator.
+// A readout text of the examples, where "." stands for the window's separator.
 QString local(const char* text)
 {
-    return QString::fromUtf8(text).replace('.', QLocale::system().decimalPoint());
+    return QString::fromUtf8(text).replace(
+        '.', QString::fromStdString(oxilc::NumberSymbols(QLocale()).decimalSeparator()));
 }
 
 // A control's font takes the face named where it is installed; elsewhere exactly the face that
@@ -81,7 +84,9 @@ private:
     }
 
     // Waits for the next application-modal box, hands it to `inspect`, then answers it with
-    // its OK button. Returns false if no box came within five seconds.
+    // its OK button however `inspect` ends (a failed check returns from it early), so that a
+    // box never keeps its modal loop, and the test, waiting. Leaves `answered` false if no box
+    // came within five seconds.
     static void answerNextBox(std::function<void(QMessageBox*)> inspect, bool* answered)
     {
         auto* poll = new QTimer;
@@ -94,9 +99,11 @@ private:
             poll->deleteLater();
             if (box == nullptr)
                 return;
+            const auto answer = qScopeGuard([box, answered] {
+                QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                *answered = true;
+            });
             inspect(box);
-            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-            *answered = true;
         });
         poll->start(10);
     }
@@ -380,13 +387,14 @@ private slots:
     // use, whichever is installed.
     void longNumbers()
     {
-        // No face draws a hundred digits at 9 pixels in 216.
-        const QString digits = QString("1234567890").repeated(10);
+        // No face draws a hundred digits at 9 pixels in 216; an entry holds 15 significant
+        // ones, and any number of zeros ahead of them.
+        const QString keys = "." + QString("0").repeated(85) + "123456789012345";
+        const QString entry = local(qPrintable("0" + keys));
         QFont floor = readout()->font();
         floor.setPixelSize(9);
-        QVERIFY(QFontMetrics(floor).horizontalAdvance(digits) > readout()->width());
-        click(QStringList(digits.split("", Qt::SkipEmptyParts)).join(' '));
-        const QString entry = digits + local(".");
+        QVERIFY(QFontMetrics(floor).horizontalAdvance(entry) > readout()->width());
+        click(QStringList(keys.split("", Qt::SkipEmptyParts)).join(' '));
         QCOMPARE(readout()->toolTip(), entry);
         QCOMPARE(readout()->accessibleName(), entry);
         QCOMPARE(readout()->font().pixelSize(), 9);
@@ -583,7 +591,7 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(readout()->text(), local("42."));
 
-        for (const QString refused : {"abc", "1E5", "", "1 2"}) {
+        for (const QString refused : {"abc", "1,2,3", "", "1 2", "1.5E+20"}) {
             QGuiApplication::clipboard()->setText(refused);
             QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(readout()->text(), local("42."));
@@ -658,17 +666,112 @@ private slots:
         QCOMPARE(readout()->text(), local("7"));
     }
 
-    // Runs under every locale the tests are started in: the readout follows its separator.
+    // Runs under every locale the tests are started in: the readout follows its separator, and
+    // where the locale's own digits are not 0 to 9, the point that goes with 0 to 9.
     void systemSeparator()
     {
-        const QString separator = QLocale::system().decimalPoint();
+        const QString separator
+            = QString::fromStdString(m_window->engine().numbers().decimalSeparator());
         if (qEnvironmentVariable("LANG").startsWith("de_DE"))
             QCOMPARE(separator, QString(","));
+        if (qEnvironmentVariable("LANG").startsWith("ar_EG"))
+            QCOMPARE(separator, QString("."));
         QCOMPARE(readout()->text(), "0" + separator);
         click("1 . 5 + 1 =");
         QCOMPARE(readout()->text(), "2" + separator + "5");
         click("7 .");
         QCOMPARE(readout()->text(), "7" + separator);
+    }
+
+    // Under each locale, 7 typed, then a paste: the readout shows the number a person sees in
+    // the clipboard, written with the locale's separator, or stays as it was.
+    void pasteInLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("readout");
+
+        QTest::newRow("de_DE an English fraction") << "de_DE"
+                                                   << "7"
+                                                   << "3.14"
+                                                   << "3,14";
+        QTest::newRow("de_DE its own thousand") << "de_DE"
+                                                << "7"
+                                                << "1.234"
+                                                << "1234,";
+        QTest::newRow("de_DE English groups") << "de_DE"
+                                              << "7"
+                                              << "1,234.5"
+                                              << "1234,5";
+        QTest::newRow("de_DE refuses groups out of place") << "de_DE"
+                                                           << "7"
+                                                           << "1.2.3"
+                                                           << "7,";
+        QTest::newRow("fr_FR plain space") << "fr_FR"
+                                           << "7"
+                                           << "1 234,5"
+                                           << "1234,5";
+        QTest::newRow("fr_FR no-break space") << "fr_FR"
+                                              << "7"
+                                              << "1\u00A0234,5"
+                                              << "1234,5";
+        QTest::newRow("fr_FR narrow no-break space") << "fr_FR"
+                                                     << "7"
+                                                     << "1\u202F234,5"
+                                                     << "1234,5";
+        QTest::newRow("fr_FR an English fraction") << "fr_FR"
+                                                   << "7"
+                                                   << "3.14"
+                                                   << "3,14";
+        QTest::newRow("en_IN Indian groups") << "en_IN"
+                                             << "7"
+                                             << "1,23,45,678"
+                                             << "12345678.";
+        QTest::newRow("ar_EG Arabic-Indic digits") << "ar_EG"
+                                                   << "7"
+                                                   << "\u0663\u066B\u0661\u0664"
+                                                   << "3.14";
+        QTest::newRow("ar_EG a Latin fraction") << "ar_EG"
+                                                << "7"
+                                                << "3.14"
+                                                << "3.14";
+        QTest::newRow("ar_EG typed keys use the point") << "ar_EG"
+                                                        << "1 . 5 + 1 ="
+                                                        << ""
+                                                        << "2.5";
+    }
+    void pasteInLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, keys);
+        QFETCH(QString, clipboard);
+        QFETCH(QString, readout);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        m_window = std::make_unique<Calculator>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        click(keys);
+        if (!clipboard.isEmpty()) {
+            QGuiApplication::clipboard()->setText(clipboard);
+            QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(this->readout()->text(), readout);
+    }
+
+    // A 16th digit, clicked or typed, is refused: the readout keeps the 15.
+    void fifteenDigitEntry()
+    {
+        click("1 2 3 4 5 6 7 8 9 0 1 2 3 4 5");
+        const QString full = readout()->text();
+        QCOMPARE(full, local("123456789012345."));
+        click("6");
+        QTest::keyClick(m_window.get(), Qt::Key_7);
+        QCOMPARE(readout()->text(), full);
+        click("- 1 =");
+        QCOMPARE(readout()->text(), local("123456789012344"));
     }
 };
 

@@ -79,6 +79,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
         PasteReading {"Arabic-Indic digits", &arEG, "\u0663\u066B\u0661\u0664", "3.14"},
         PasteReading {
             "Arabic-Indic groups", &deDE, "\u0661\u066C\u0662\u0663\u0664\u066B\u0665", "1234,5"},
+        PasteReading {"Latin digits with Arabic separators", &enUS, "1\u066C234\u066B5", "1234.5"},
         PasteReading {"Persian digits", &enUS, "\u06F2\u066B\u06F5", "2.5"},
         PasteReading {"Devanagari digits in Indian groups", &enIN,
             "\u0967,\u0968\u0969,\u096A\u096B\u096C", "123456"},

@@ -23,6 +23,8 @@
 
 #include <cstring>
 #include <iterator>
+#include <optional>
+#include <string>
 
 namespace oxilc {
 
@@ -121,7 +123,8 @@ struct Calculator::KeySpec {
 Calculator::Calculator(QWidget* parent) :
     QMainWindow(parent,
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-    m_engine(*this, QLocale::system().decimalPoint().toStdString())
+    m_symbols(QLocale()),
+    m_engine(*this, m_symbols.decimalSeparator())
 {
     setWindowTitle(QString::fromLatin1(calculatorTitle));
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture.image())));
@@ -318,6 +321,11 @@ void Calculator::showWarning(std::string_view message, std::string_view title)
     box.exec();
 }
 
+void Calculator::refuseKey()
+{
+    QApplication::beep();
+}
+
 void Calculator::makeModal(QMessageBox& box)
 {
     box.setWindowModality(Qt::ApplicationModal);
@@ -378,16 +386,12 @@ void Calculator::Backspace_Key()
 
 void Calculator::Paste_Key()
 {
-    // Blanks around the number (no-break ones too) and the locale's digit grouping go; the
-    // engine decides whether what is left is a number.
-    const QLocale locale = QLocale::system();
-    QString text = QGuiApplication::clipboard()->text().trimmed();
-    if (!locale.groupSeparator().isEmpty())
-        text.remove(locale.groupSeparator());
-    if (m_engine.pasteNumber(text.toStdString()))
+    // Text that is no number reaches the engine empty, so the engine refuses it as any other.
+    const QString text = QGuiApplication::clipboard()->text();
+    const std::optional<std::string> entry
+        = PastedNumber::read(text.toStdString(), m_symbols.notation());
+    if (m_engine.pasteNumber(entry.value_or(std::string())))
         announceReadout();
-    else
-        QApplication::beep();
 }
 
 void Calculator::About_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/calculator_engine.h"
+#include "ui/number_symbols.h"
 
 #include <QMainWindow>
 
@@ -25,14 +26,17 @@ class Calculator : public QMainWindow, public EngineHost {
     Q_OBJECT
 
 public:
-    // Builds every control, makes the engine with the system locale's decimal separator and
-    // loads it, so the readout shows the locale's zero entry before the window is shown.
+    // Builds every control, makes the engine with the default locale's decimal separator (as
+    // NumberSymbols gives it) and loads it, so the readout shows the locale's zero entry before the
+    // window is shown.
     explicit Calculator(QWidget* parent = nullptr);
 
     // Replaces the whole readout text.
     void showReadout(std::string_view text) override;
     // Shows an application-modal warning box with one OK button; returns once it is dismissed.
     void showWarning(std::string_view message, std::string_view title) override;
+    // Beeps: the engine took nothing from the last key or paste.
+    void refuseKey() override;
 
     // The engine, read-only, so that tests can see its state.
     const CalculatorEngine& engine() const { return m_engine; }
@@ -61,8 +65,8 @@ private:
     void CancelEntry_Click();
     // Ctrl+C: puts the readout's number on the clipboard.
     void Copy_Key();
-    // Ctrl+V or Shift+Insert: hands the clipboard's number to the engine and lets a screen reader
-    // hear it; beeps if it is none.
+    // Ctrl+V or Shift+Insert: reads the clipboard's number in the locale's notation, hands it to
+    // the engine and lets a screen reader hear it; the engine refuses (a beep) what is none.
     void Paste_Key();
     // Backspace: undoes the last digit or point typed.
     void Backspace_Key();
@@ -82,6 +86,8 @@ private:
     // Makes a box application-modal, and on X11 transient for the application, not the window.
     static void makeModal(QMessageBox& box);
 
+    // The locale's notation, as the window was made; the engine's separator comes from it.
+    NumberSymbols m_symbols;
     CalculatorEngine m_engine;
     ReadoutLabel* m_readout = nullptr;
     ResultAnnouncer* m_announcer = nullptr;

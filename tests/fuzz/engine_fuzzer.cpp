@@ -4,8 +4,10 @@
 // Input: the first byte picks the separator; each further byte is a key. The printable keys map
 // to themselves ('0'-'9' '.' '/' '+' 'X' '-' '=' '%', 'C' for C, 'E' for CE and 'B' for
 // Backspace), so seeds are readable text; 'V' pastes a short text made of the bytes after it
-// (the first gives its length); any other byte picks one of the twenty keys by its value.
+// (the first gives its length), read as the window reads a clipboard under one of several
+// locales' group separators; any other byte picks one of the twenty keys by its value.
 #include "engine/calculator_engine.h"
+#include "engine/pasted_number.h"
 #include "engine/short_decimal.h"
 #include "tests/press_key.h"
 
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +28,17 @@ constexpr std::string_view separators[] = {".", ",", "::", "\u066B", "\u2024", "
 constexpr std::string_view keys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/",
     "+", "X", "-", "=", "%", "C", "CE", "\u232B"};
 // What a pasted text is made of; "sep" stands for the engine's separator.
-constexpr std::string_view pastePieces[]
-    = {"0", "1", "5", "9", "-", "sep", "sep", ".", ",", "E", " ", "\u066B", "x"};
+constexpr std::string_view pastePieces[] = {"0", "1", "5", "9", "-", "sep", "sep", ".", ",", "E",
+    " ", "\u066B", "x", "000", "123", "\u00A0", "\u202F", "\u066C", "\u0663", "\u06F5", "\u0967",
+    "\uFF11", "e-", "E+", "\u2212", "\xFF"};
+// The locales' group separators and group sizes that a paste is read under.
+struct Grouping {
+    std::string_view separator;
+    int primary;
+    int secondary;
+};
+constexpr Grouping groupings[] = {{",", 3, 3}, {".", 3, 3}, {"\u202F", 3, 3}, {",", 3, 2},
+    {"", 3, 3}, {"\u066C", 3, 3}, {"'", 3, 3}};
 
 [[noreturn]] void broken(const char* what, std::string_view readout)
 {
@@ -96,6 +108,8 @@ void checkInvariants(const CalculatorEngine& engine, const CheckingHost& host,
         && !tag.holdsText("OPS") && !tag.holdsText("CE"))
         broken("entry tag", readout);
     if (tag.holdsText("NUMS")) {
+        if (engine.numbers().significantDigits(readout) > CalculatorEngine::entryDigits)
+            broken("an entry of more than 15 significant digits", readout);
         if (readout.find(separator) == std::string::npos)
             broken("an entry without its separator", readout);
         if (engine.pointEntered() == 0 && !readout.ends_with(separator))
@@ -173,9 +187,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const std::string_view piece = pastePieces[data[++i] % std::size(pastePieces)];
                 pasted += piece == "sep" ? separator : piece;
             }
+            const Grouping& grouping = groupings[pasted.size() % std::size(groupings)];
+            const oxilc::PastedNumber::Notation notation {std::string(separator),
+                std::string(grouping.separator), grouping.primary, grouping.secondary};
+            const std::optional<std::string> entry = oxilc::PastedNumber::read(pasted, notation);
             const std::string before = engine.readoutText();
-            if (!engine.pasteNumber(pasted) && engine.readoutText() != before)
-                broken("a refused paste changed the readout", engine.readoutText());
+            const int refusals = host.refusals;
+            const bool taken = engine.pasteNumber(entry.value_or(std::string()));
+            if (!taken && (engine.readoutText() != before || host.refusals != refusals + 1))
+                broken("a refused paste changed the readout or did not say so", before);
+            // Whatever the reading gives is an entry, taken unless it is too long.
+            if (entry && !taken
+                && engine.numbers().significantDigits(*entry) <= CalculatorEngine::entryDigits)
+                broken("the engine refused what the paste reading gave", *entry);
             checkInvariants(engine, host, separator, "V");
             continue;
         }

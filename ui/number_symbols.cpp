@@ -1,0 +1,30 @@
+#include "ui/number_symbols.h"
+
+#include <QStringList>
+
+namespace oxilc {
+
+NumberSymbols::NumberSymbols(const QLocale& locale)
+{
+    const bool latinDigits = locale.zeroDigit() == QLatin1String("0");
+    m_notation.decimalSeparator = latinDigits ? locale.decimalPoint().toStdString() : ".";
+    const QString group = locale.groupSeparator();
+    const QString grouped = locale.toString(123456789LL);
+    if (group.isEmpty() || !grouped.contains(group)) {
+        m_notation.groupSeparator.clear();
+        return;
+    }
+    m_notation.groupSeparator = latinDigits ? group.toStdString() : ",";
+    const auto digitCount = [](const QString& part) {
+        int count = 0;
+        for (const QChar c : part)
+            count += c.isDigit() ? 1 : 0;
+        return count;
+    };
+    const QStringList parts = grouped.split(group);
+    m_notation.primaryGroup = digitCount(parts.at(parts.size() - 1));
+    m_notation.secondaryGroup
+        = parts.size() > 2 ? digitCount(parts.at(parts.size() - 2)) : m_notation.primaryGroup;
+}
+
+} // namespace oxilc
