@@ -51,5 +51,14 @@ int main(int argc, char* argv[])
     out << "\n};\n} // namespace\n\n"
         << "extern const oxilc::EmbeddedImage " << args[2] << " = {" << image.width() << ", "
         << image.height() << ", pixels, " << (opaque ? "true" : "false") << "};\n";
-    return out.status() == QTextStream::Ok && file.flush() ? 0 : 1;
+    // The stream holds the text back until it is flushed: only then does a failed write show.
+    out.flush();
+    const bool written = out.status() == QTextStream::Ok && file.flush();
+    file.close();
+    if (!written || file.error() != QFileDevice::NoError) {
+        QTextStream(stderr) << "embed_image: cannot write " << args[3] << ": " << file.errorString()
+                            << '\n';
+        return 1;
+    }
+    return 0;
 }
