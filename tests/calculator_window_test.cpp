@@ -674,8 +674,10 @@ private slots:
             = QString::fromStdString(m_window->engine().numbers().decimalSeparator());
         if (qEnvironmentVariable("LANG").startsWith("de_DE"))
             QCOMPARE(separator, QString(","));
-        if (qEnvironmentVariable("LANG").startsWith("ar_EG"))
+        if (qEnvironmentVariable("LANG").startsWith("ar_EG")) {
+            QCOMPARE(QLocale::system().zeroDigit(), QString("\u0660"));
             QCOMPARE(separator, QString("."));
+        }
         QCOMPARE(readout()->text(), "0" + separator);
         click("1 . 5 + 1 =");
         QCOMPARE(readout()->text(), "2" + separator + "5");
