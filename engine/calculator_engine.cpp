@@ -105,7 +105,8 @@ void CalculatorEngine::enterDigit(std::string_view keyText)
     if (!guard.entered())
         return;
     const std::string separator = m_numbers.formatZero(".");
-    if (m_entryState.holdsText(tagNums)
+    // Only a text longer than the digits it may hold (it has its separator too) needs counting.
+    if (m_entryState.holdsText(tagNums) && m_readoutText.size() > entryDigits
         && m_numbers.significantDigits(m_readoutText) >= entryDigits) {
         m_host.refuseKey();
         return;
