@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
         PasteReading {"text that is not UTF-8", &enUS, "1\xFF", std::nullopt}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
 
-// The table through the engine: 7 typed, then the paste, then what the readout shows.
+// A paste read and taken, after 7 typed: what the readout shows, or the refusal.
 struct PasteIntoEntry {
     const char* intent;
     const PastedNumber::Notation* notation;
