@@ -672,7 +672,8 @@ private slots:
     {
         const QString separator
             = QString::fromStdString(m_window->engine().numbers().decimalSeparator());
-        if (qEnvironmentVariable("LANG").startsWith("de_DE"))
+        if (qEnvironmentVariable("LANG").startsWith("de_DE")
+            || qEnvironmentVariable("LANG").startsWith("fr_FR"))
             QCOMPARE(separator, QString(","));
         if (qEnvironmentVariable("LANG").startsWith("ar_EG")) {
             QCOMPARE(QLocale::system().zeroDigit(), QString("\u0660"));
