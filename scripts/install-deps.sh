@@ -11,7 +11,7 @@ packages=(
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca speech-dispatcher
     weston xwayland qt6-wayland wmctrl
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian devscripts man-db gzip
     valgrind clang libclang-rt-14-dev
 )
 

@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Makes the Debian package, checks its name, its dependencies and its desktop files, unpacks it
-# into a scratch folder, checks that neither the built nor the packaged binary has a run path,
-# and starts the program from there on the offscreen platform.
+# Makes the Debian package and checks it as a distribution would: its name, its dependencies,
+# lintian (pedantic), its desktop files, the copyright file, changelog and manual page, the
+# hardening of the packaged binary, and that neither the built nor the packaged binary has a
+# run path. Then, unpacked into a scratch folder, the program answers --help and --version
+# without a display and starts on the offscreen platform.
 #
-# Usage: package_test.sh <build folder> <scratch folder>
+# Usage: package_test.sh <build folder> <scratch folder> <version>
 set -euo pipefail
-build=$1 scratch=$2
+build=$1 scratch=$2 version=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$scratch" && mkdir -p "$scratch"
 (cd "$build" && cpack -B "$scratch/out" >/dev/null)
-package="$scratch/out/oxilc_1.00_$(dpkg --print-architecture).deb"
+package="$scratch/out/oxilc_${version}_$(dpkg --print-architecture).deb"
 [ -f "$package" ] || fail "no $package; made: $(ls "$scratch/out")"
 
 depends=$(dpkg-deb -f "$package" Depends)
@@ -20,11 +22,46 @@ done
 
 [ "$(dpkg-deb -f "$package" Recommends)" = "qt6-wayland" ] || fail "Recommends: $(dpkg-deb -f "$package" Recommends)"
 
+# Pedantic lintian: notes and pedantic hints are shown, errors and warnings fail.
+lintian --pedantic --info "$package" 2>/dev/null | tee "$scratch/lintian.txt"
+! grep -qE '^[EW]: ' "$scratch/lintian.txt" || fail "lintian reports errors or warnings"
+
 root="$scratch/root"
 dpkg-deb -x "$package" "$root"
+
+doc="$root/usr/share/doc/oxilc"
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+    "$doc/copyright" || fail "copyright is not machine-readable"
+grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright" || fail "copyright names no licence text"
+zcat "$doc/changelog.gz" >"$scratch/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
+[ "$changelog_version" = "$version" ] || fail "changelog is at $changelog_version, not $version"
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/oxilc.1.gz" 2>&1)
+grep -q 'QT_QPA_PLATFORM' <<<"$manual" || fail "the manual page lacks the environment: $manual"
+! grep -qiE 'warning|error' <<<"$manual" || fail "the manual page does not format cleanly: $manual"
+
+# Stack protection, PIE and full RELRO must be there; fortification depends on which libc
+# calls the compiler could check, so it is only shown.
+checks=$(hardening-check "$root/usr/bin/oxilc" || true)
+echo "$checks"
+for check in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' \
+             'Immediate binding'; do
+    grep -q "^ $check: yes" <<<"$checks" || fail "hardening-check: $check is not yes"
+done
+
+# --help and --version need neither a display nor a platform: none is set here.
+for option in --help --version; do
+    status=0
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$root/usr/bin/oxilc" $option \
+        >"$scratch/out.txt" 2>"$scratch/err.txt" || status=$?
+    [ $status -eq 0 ] || fail "oxilc $option ended with status $status: $(cat "$scratch/err.txt")"
+    [ ! -s "$scratch/err.txt" ] || fail "oxilc $option wrote to standard error: $(cat "$scratch/err.txt")"
+    [ -s "$scratch/out.txt" ] || fail "oxilc $option printed nothing"
+done
+grep -qx "OxilC $version" <(head -n 1 "$scratch/out.txt") || fail "--version: $(cat "$scratch/out.txt")"
 desktop-file-validate "$root/usr/share/applications/org.oxilc.OxilC.desktop"
-appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.oxilc.OxilC.metainfo.xml" >/dev/null \
-    || appstreamcli validate --no-net "$root/usr/share/metainfo/org.oxilc.OxilC.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/org.oxilc.OxilC.metainfo.xml" \
+    || fail "the metainfo does not validate"
 for icon in 16x16/apps/org.oxilc.OxilC.png 32x32/apps/org.oxilc.OxilC.png \
             48x48/apps/org.oxilc.OxilC.png scalable/apps/org.oxilc.OxilC.svg; do
     [ -s "$root/usr/share/icons/hicolor/$icon" ] || fail "no icon $icon"
@@ -38,7 +75,11 @@ done
 
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/oxilc" & pid=$!
 sleep 2
-kill -0 $pid 2>/dev/null || { wait $pid; fail "the unpacked program ended with status $?"; }
+if ! kill -0 $pid 2>/dev/null; then
+    status=0
+    wait $pid || status=$?
+    fail "the unpacked program ended with status $status"
+fi
 kill $pid
 wait $pid 2>/dev/null || true
 echo "PASS: $(basename "$package") installs, validates and starts"

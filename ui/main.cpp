@@ -1,8 +1,12 @@
 #include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
+#include "ui/command_line.h"
 #include "ui/platform_choice.h"
+#include "ui/version.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace {
 
@@ -14,6 +18,10 @@ constexpr char desktopEntry[] = "org.oxilc.OxilC";
 
 int main(int argc, char* argv[])
 {
+    // --help and --version answer before anything reaches for a display.
+    if (const char* answer = oxilc::commandLineAnswer(argc, argv))
+        return std::fputs(answer, stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
+
     // Qt's X11 platform takes the WM_CLASS instance name from RESOURCE_NAME, as ICCCM has it.
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
         qputenv("RESOURCE_NAME", desktopEntry);
@@ -22,7 +30,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopEntry));
     QApplication::setStyle(new oxilc::CalculatorStyle);
     QCoreApplication::setApplicationName(QStringLiteral("OxilC"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(oxilc::versionText));
 
     auto* window = new oxilc::Calculator;
     // The window's icon is the program's icon too, for its message boxes and the desktop.

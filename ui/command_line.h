@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+#pragma once
+
+namespace oxilc {
+
+// The text that answers --help or --version, which the program prints on standard output
+// before it makes an application object, so that it needs no display; null when the command
+// line holds neither and the window opens as usual. The first of the two on the line decides;
+// "--" ends the options, and every other argument is left to Qt as it always was.
+const char* commandLineAnswer(int argc, const char* const argv[]);
+
+} // namespace oxilc
