@@ -24,15 +24,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("OxilC"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
 
-    auto* window = new oxilc::Calculator;
+    oxilc::Calculator window;
     // The window's icon is the program's icon too, for its message boxes and the desktop.
-    QApplication::setWindowIcon(window->windowIcon());
-    // Qt leaves tool windows out when it decides that the last window has closed, and would
-    // end the program when a box closes instead; so the program ends by itself when its only
-    // window is closed and deleted, and at no other time.
-    QApplication::setQuitOnLastWindowClosed(false);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
-    window->show();
+    QApplication::setWindowIcon(window.windowIcon());
+    window.show();
     return QApplication::exec();
 }
