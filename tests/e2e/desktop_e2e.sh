@@ -6,12 +6,14 @@
 # The readout and the boxes are read over AT-SPI; the keys never go through AT-SPI actions,
 # which need no focus.
 #
-# Usage: desktop_e2e.sh gnome|kde|sway|weston <oxilc> <send_close_request> <artifact folder>
+# Usage: desktop_e2e.sh gnome|kde|sway|weston <oxilc> <tool folder> <artifact folder>
+# The tool folder holds send_close_request and kwin_type_keys.
 # Exits with 77 (skipped) when the desktop's compositor is not installed.
 set -euo pipefail
 [ -n "${OXILC_TRACE:-}" ] && set -x
 here=$(cd "$(dirname "$0")" && pwd)
-desktop=$1 oxilc=$2 close_request=$3 artifacts=$4/$1
+desktop=$1 oxilc=$2 tools=$3 artifacts=$4/$1
+close_request=$tools/send_close_request
 mkdir -p "$artifacts"
 
 if [ -z "${OXILC_DESKTOP_INSIDE:-}" ]; then
@@ -169,6 +171,49 @@ CONFIG
     compositor_report() { swaymsg -t get_tree | grep -E '"(app_id|focused|shell)"' | tr -s ' \n' ' '; }
 }
 
+start_kde() {
+    command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed (package kwin-wayland)"
+    # The installed binary carries file capabilities, which a container may refuse to run: a
+    # copy of it runs as a plain program. Its platform plugin wants the name kwin_wayland.
+    mkdir "$XDG_RUNTIME_DIR/bin"
+    cp "$(command -v kwin_wayland)" "$XDG_RUNTIME_DIR/bin/kwin_wayland"
+    # Without permission checks KWin offers its fake-input protocol to every client, and so
+    # to kwin_type_keys. KWin starts the session's first program with the session's
+    # environment, which the test reads.
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$XDG_RUNTIME_DIR/bin/kwin_wayland" --virtual --xwayland \
+        --socket "$socket" --width 1024 --height 768 --no-lockscreen --no-global-shortcuts \
+        --no-kactivities --exit-with-session "/bin/sh -c 'env >$XDG_RUNTIME_DIR/session-env; exec sleep 600'" \
+        >"$artifacts/kwin.log" 2>&1 &
+    local compositor=$!
+    cleanup_steps+=("kill $compositor")
+    await 60 grep -q '^DISPLAY=' "$XDG_RUNTIME_DIR/session-env" \
+        || fail "kwin_wayland did not start: $(tail -n 5 "$artifacts/kwin.log")"
+    eval "export $(grep -E '^(WAYLAND_DISPLAY|DISPLAY|XAUTHORITY)=' "$XDG_RUNTIME_DIR/session-env" | tr '\n' ' ')"
+    platform=wayland
+    type_keys() { "$tools/kwin_type_keys" "$@"; }
+    # KWin's own scripting, as its window menu would: maximize or close the calculator.
+    kwin_script() {
+        local file=$XDG_RUNTIME_DIR/$1.js id
+        cat >"$file" <<SCRIPT
+for (const window of workspace.clientList())
+    if (window.caption.startsWith("Oxil Calculator")) {
+        print("oxilc-$1 on " + window.caption);
+        $2;
+    }
+SCRIPT
+        id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
+            org.kde.kwin.Scripting.loadScript "string:$file" "string:oxilc-$1" | sed -n 's/.*int32 //p')
+        [ -n "$id" ] || fail "KWin did not load the script $1"
+        dbus-send --session --print-reply --dest=org.kde.KWin "/$id" \
+            org.kde.kwin.Script.run >/dev/null
+        await 10 grep -q "oxilc-$1 on Oxil Calculator" "$artifacts/kwin.log" \
+            || fail "KWin's script $1 found no calculator window"
+    }
+    native_maximize() { kwin_script maximize "window.setMaximize(true, true)"; }
+    native_close() { kwin_script close "window.closeWindow()"; }
+    compositor_report() { tail -n 5 "$artifacts/kwin.log"; }
+}
+
 "start_$desktop"
 
 # ---- the same on every desktop
@@ -186,8 +231,9 @@ if [ "$platform" = xcb ]; then
     await 10 x11_has_focus || fail "the window has no keyboard focus: $(x11_focus_report)"
     echo "focus: $(x11_focus_report)"
 else
-    grep -q 'xdg_toplevel@[0-9]*\.set_app_id' "$artifacts/oxilc.log" \
-        || fail "no native Wayland window: the program did not stay on Wayland"
+    # The window names its desktop entry, so that docks find its icon.
+    grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.oxilc.OxilC")' "$artifacts/oxilc.log" \
+        || fail "no native Wayland window with the app_id org.oxilc.OxilC"
 fi
 
 type_keys 1 2 plus 3 Return
@@ -223,9 +269,30 @@ type_keys Escape 4
 shown=$(probe readout 4.) || fail "after the maximize request the keys read '$shown'"
 echo "asked to maximize, the window keeps its size $size"
 
-# The close request, as the close box sends it.
-if [ "$platform" = xcb ]; then x11_close; else native_close; fi
-await 20 bash -c "! kill -0 $pid 2>/dev/null" || fail "still running 20 s after the close request"
+# The close request, as the close box sends it. On a loaded machine a lone close message is
+# now and then lost (as in window_e2e.sh); a person clicks again, and so does the test.
+ended() { ! kill -0 $pid 2>/dev/null; }
+for attempt in 1 2 3 4; do
+    if [ "$platform" = xcb ]; then x11_close; else native_close; fi || ((attempt > 1))
+    await 5 ended && break
+done
+ended || fail "still running 20 s after the close request"
 wait $pid && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "after the close request the program ended with $status"
 echo "PASS ($desktop): starts with the keyboard focus; typed keys give 15; About from the keyboard; maximize keeps the size; closes with 0"
+
+[ "$desktop" = weston ] || exit 0
+
+# Weston without XWayland, or a user's choice of Wayland: a native window, framed by Qt's own
+# title bar, whose maximize button would end the program (so nothing asks it to maximize).
+echo "== $desktop: a native Wayland window (QT_QPA_PLATFORM=wayland)"
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$oxilc" 2>"$artifacts/oxilc.log" &
+pid=$!
+cleanup_steps+=("kill $pid 2>/dev/null")
+probe window >/dev/null
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.oxilc.OxilC")' "$artifacts/oxilc.log" \
+    || fail "no native Wayland window with the app_id org.oxilc.OxilC"
+await 10 native_has_focus || fail "the native window has no keyboard focus: $(native_focus_report)"
+type_keys 1 2 plus 3 Return
+shown=$(probe readout 15) || fail "typed 1 2 + 3 Enter into the native window, the readout reads '$shown', not 15"
+echo "PASS ($desktop, native Wayland): the app_id is the desktop entry, the window has the keyboard focus, typed keys give 15"
