@@ -240,7 +240,12 @@ private slots:
     {
         QCOMPARE(m_window->windowTitle(), QString("Oxil Calculator (Alpha Release)."));
         const Qt::WindowFlags flags = m_window->windowFlags();
+#ifdef Q_OS_WIN
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+#else
+        // A tool window gets no keyboard focus from Linux window managers.
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+#endif
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());

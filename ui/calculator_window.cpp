@@ -46,6 +46,16 @@ constexpr int readoutPixelSize = 16;
 constexpr int pressedLookMilliseconds = 100;
 // A long readout text shrinks no further than this before it is cut at the left.
 constexpr int readoutFloorPixelSize = 9;
+// On Windows a tool window has the small caption bar and still takes the keyboard focus. On
+// Linux desktops window managers give a tool window (X11's utility type) neither the keyboard
+// focus nor a place in the task bar and task switcher, so typed keys would go to whichever
+// program had the focus before: there it is a main window. Either way a close box only, and no
+// maximize, which the fixed size could not honour.
+#ifdef Q_OS_WIN
+constexpr Qt::WindowType frameType = Qt::Tool;
+#else
+constexpr Qt::WindowType frameType = Qt::Window;
+#endif
 // The client area's own font; the "/" key is the one control that uses it.
 constexpr auto boardFace = "Tango";
 
@@ -119,12 +129,8 @@ struct Calculator::KeySpec {
 };
 
 Calculator::Calculator(QWidget* parent) :
-    // A main window, not a tool window: window managers give a tool window (X11's utility type)
-    // neither the keyboard focus nor a place in the task bar and task switcher, so typed keys
-    // would go to whichever program had the focus before. A close box only, and no
-    // maximize, which the fixed size could not honour.
     QMainWindow(parent,
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+        frameType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
     m_engine(*this, QLocale::system().decimalPoint().toStdString())
 {
     setWindowTitle(QString::fromLatin1(calculatorTitle));

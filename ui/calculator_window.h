@@ -20,9 +20,9 @@ namespace oxilc {
 class ReadoutLabel;
 class ResultAnnouncer;
 
-// The program's only window: a fixed-size main window with the readout, nineteen keys and the
-// "About OxilC" command. It keeps no calculator state: each click makes one engine call, and
-// the readout always shows the text that the engine passed last.
+// The program's only window: a fixed-size window (a tool window on Windows) with the readout,
+// nineteen keys and the "About OxilC" command. It keeps no calculator state: each click makes
+// one engine call, and the readout always shows the text that the engine passed last.
 class Calculator : public QMainWindow, public EngineHost {
     Q_OBJECT
 
