@@ -38,8 +38,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY XAUTHORITY
 export XDG_RUNTIME_DIR=$(mktemp -d)
 cleanup_steps=()
 cleanup() {
-    local step
-    for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
+    local i
+    # The program first, the compositor last.
+    for ((i = ${#cleanup_steps[@]} - 1; i >= 0; i--)); do eval "${cleanup_steps[i]}" || true; done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
@@ -65,7 +66,7 @@ start_gnome() {
         >"$artifacts/mutter.log" 2>&1 &
     local compositor=$!
     cleanup_steps+=("kill $compositor")
-    await 30 grep -q "Using public X11 display" "$artifacts/mutter.log" \
+    await 30 grep -qs "Using public X11 display" "$artifacts/mutter.log" \
         || fail "mutter did not start XWayland: $(tail -n 5 "$artifacts/mutter.log")"
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$artifacts/mutter.log" | head -n 1)
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
@@ -89,7 +90,7 @@ start_weston() {
         --idle-time=0 --xwayland --log="$artifacts/weston.log" &
     local compositor=$!
     cleanup_steps+=("kill $compositor")
-    await 30 grep -q "xserver listening on display" "$artifacts/weston.log" \
+    await 30 grep -qs "xserver listening on display" "$artifacts/weston.log" \
         || fail "Weston did not start with XWayland: $(tail -n 5 "$artifacts/weston.log")"
     await 30 test -S "$XDG_RUNTIME_DIR/$socket" || fail "Weston has no socket"
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$artifacts/weston.log" | head -n 1)
@@ -144,7 +145,7 @@ CONFIG
         >"$artifacts/sway.log" 2>&1 &
     local compositor=$!
     cleanup_steps+=("pkill -P $compositor; kill $compositor")
-    await 30 grep -q '^SWAYSOCK=' "$XDG_RUNTIME_DIR/session-env" \
+    await 30 grep -qs '^SWAYSOCK=' "$XDG_RUNTIME_DIR/session-env" \
         || fail "sway did not start: $(tail -n 5 "$artifacts/sway.log")"
     eval "export $(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK)=' "$XDG_RUNTIME_DIR/session-env" | tr '\n' ' ')"
     platform=wayland
@@ -186,7 +187,7 @@ start_kde() {
         >"$artifacts/kwin.log" 2>&1 &
     local compositor=$!
     cleanup_steps+=("kill $compositor")
-    await 60 grep -q '^DISPLAY=' "$XDG_RUNTIME_DIR/session-env" \
+    await 60 grep -qs '^DISPLAY=' "$XDG_RUNTIME_DIR/session-env" \
         || fail "kwin_wayland did not start: $(tail -n 5 "$artifacts/kwin.log")"
     eval "export $(grep -E '^(WAYLAND_DISPLAY|DISPLAY|XAUTHORITY)=' "$XDG_RUNTIME_DIR/session-env" | tr '\n' ' ')"
     platform=wayland
@@ -269,6 +270,42 @@ type_keys Escape 4
 shown=$(probe readout 4.) || fail "after the maximize request the keys read '$shown'"
 echo "asked to maximize, the window keeps its size $size"
 
+if [ "$desktop" = weston ]; then
+    # A click gives the window the keyboard back from another program (a real pointer, on the
+    # outer display): the point clicked is one of the four corners of the readout that the
+    # other window does not cover, in the desktop's coordinates (Weston's output lies at 0, 0).
+    xlogo -geometry 120x120 & other=$!
+    cleanup_steps+=("kill $other 2>/dev/null")
+    x11_lost_focus() { ! x11_has_focus; }
+    await 10 x11_lost_focus || fail "another window never took the focus"
+    other_window=
+    find_other() {
+        other_window=$(xdotool search --onlyvisible --classname '^xlogo$' 2>/dev/null | head -n 1)
+        [ -n "$other_window" ]
+    }
+    await 10 find_other || fail "no window of xlogo"
+    eval "$(xdotool getwindowgeometry --shell "$other_window" | sed 's/^/other_/')"
+    eval "$(xdotool getwindowgeometry --shell "$x11_window")"
+    top=$((Y + HEIGHT - 203)) # the readout, 25 pixels high, tops the client area
+    point=
+    for corner in "$((X + 8)) $((top + 8))" "$((X + WIDTH - 8)) $((top + 8))" \
+        "$((X + 8)) $((top + 17))" "$((X + WIDTH - 8)) $((top + 17))"; do
+        read -r cx cy <<<"$corner"
+        if ((cx < other_X || cx >= other_X + other_WIDTH || cy < other_Y || cy >= other_Y + other_HEIGHT)); then
+            point=$corner
+            break
+        fi
+    done
+    [ -n "$point" ] || fail "the other window covers the readout"
+    read -r cx cy <<<"$point"
+    DISPLAY=$outer xdotool mousemove "$cx" "$cy" click 1 mousemove 1000 700
+    await 10 x11_has_focus || fail "clicked, the window did not get the focus back: $(x11_focus_report)"
+    type_keys Escape 8
+    shown=$(probe readout 8.) || fail "clicked, the typed keys read '$shown'"
+    kill $other
+    echo "clicked after another window took the focus, the window has it back and typed keys reach it"
+fi
+
 # The close request, as the close box sends it. On a loaded machine a lone close message is
 # now and then lost (as in window_e2e.sh); a person clicks again, and so does the test.
 ended() { ! kill -0 $pid 2>/dev/null; }
@@ -276,7 +313,10 @@ for attempt in 1 2 3 4; do
     if [ "$platform" = xcb ]; then x11_close; else native_close; fi || ((attempt > 1))
     await 5 ended && break
 done
-ended || fail "still running 20 s after the close request"
+if ! ended; then
+    gdb -p $pid -batch -ex "thread apply all bt" >"$artifacts/still-running.txt" 2>&1 || true
+    fail "still running 20 s after the close request (its threads: $artifacts/still-running.txt)"
+fi
 wait $pid && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "after the close request the program ended with $status"
 echo "PASS ($desktop): starts with the keyboard focus; typed keys give 15; About from the keyboard; maximize keeps the size; closes with 0"
