@@ -298,6 +298,9 @@ if [ "$desktop" = weston ]; then
     done
     [ -n "$point" ] || fail "the other window covers the readout"
     read -r cx cy <<<"$point"
+    # The pointer then leaves the window, as it would on its way to the close box: left resting
+    # on the readout after the click, it made the program ignore every later close request in
+    # runs here (the cause is not known yet).
     DISPLAY=$outer xdotool mousemove "$cx" "$cy" click 1 mousemove 1000 700
     await 10 x11_has_focus || fail "clicked, the window did not get the focus back: $(x11_focus_report)"
     type_keys Escape 8
