@@ -12,14 +12,15 @@ if [ -z "${OXILC_A11Y_X:-}" ]; then
 fi
 if [ -z "${OXILC_A11Y_BUS:-}" ]; then
     export OXILC_A11Y_BUS=1
+    # The accessibility bus's launcher, which the session bus may start itself, puts the bus's
+    # socket in XDG_RUNTIME_DIR, or else in a folder that every session of the user shares,
+    # where a session that ends removes the socket of another that runs beside it: so a folder
+    # of this session's own, in the session bus's environment too.
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
     exec dbus-run-session -- "$0" "$@"
 fi
 
-# The launcher puts the bus's socket in XDG_RUNTIME_DIR, or else in a folder that every session
-# of the user shares, where a session that ends removes the socket of another that runs beside
-# it: so a folder of this session's own.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
 trap 'kill $launcher 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
