@@ -7,10 +7,10 @@ packages=(
     # build
     cmake ninja-build g++ qt6-base-dev libgl-dev libwayland-dev
     # tests and benchmarks
-    libgtest-dev libgmock-dev libbenchmark-dev
+    libgtest-dev libgmock-dev libbenchmark-dev plasma-wayland-protocols
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca speech-dispatcher
-    weston xwayland qt6-wayland wmctrl
+    weston xwayland qt6-wayland wmctrl mutter kwin-wayland sway wtype
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db gzip
     valgrind clang libclang-rt-14-dev
 )

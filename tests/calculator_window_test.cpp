@@ -247,7 +247,12 @@ private slots:
     {
         QCOMPARE(m_window->windowTitle(), QString("Oxil Calculator (Alpha Release)."));
         const Qt::WindowFlags flags = m_window->windowFlags();
+#ifdef Q_OS_WIN
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
+#else
+        // A tool window gets no keyboard focus from Linux window managers.
+        QCOMPARE(flags & Qt::WindowType_Mask, Qt::Window);
+#endif
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
@@ -260,7 +265,7 @@ private slots:
 
         const QList<QAction*> commands = m_window->menuBar()->actions();
         QCOMPARE(commands.size(), 1);
-        QCOMPARE(commands[0]->text(), QString("About OxilC"));
+        QCOMPARE(commands[0]->text(), QString("&About OxilC"));
         QVERIFY(commands[0]->menu() == nullptr);
 
         QCOMPARE(readout()->text(), local("0."));
@@ -641,6 +646,71 @@ private slots:
         QCOMPARE(m_window->engine().operandCount(), 1);
         click("=");
         QCOMPARE(readout()->text(), local("15"));
+    }
+
+    // The About command from the keyboard alone: F10 highlights it and Enter, Space or Alt+A
+    // opens the box; Escape leaves the menu bar to the key that had the keyboard.
+    void aboutFromKeyboard_data()
+    {
+        QTest::addColumn<QList<QKeyCombination>>("keys");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("F10 then Enter")
+            << QList<QKeyCombination> {Qt::Key_F10, Qt::Key_Return} << true;
+        QTest::newRow("F10 then Space")
+            << QList<QKeyCombination> {Qt::Key_F10, Qt::Key_Space} << true;
+        QTest::newRow("the mnemonic Alt+A") << QList<QKeyCombination> {Qt::ALT | Qt::Key_A} << true;
+        QTest::newRow("F10 then Escape")
+            << QList<QKeyCombination> {Qt::Key_F10, Qt::Key_Escape} << false;
+        QTest::newRow("F10 twice") << QList<QKeyCombination> {Qt::Key_F10, Qt::Key_F10} << false;
+    }
+    void aboutFromKeyboard()
+    {
+        QFETCH(QList<QKeyCombination>, keys);
+        QFETCH(bool, opens);
+        if (!m_window->isActiveWindow())
+            QSKIP("the platform gives the window no keyboard");
+        click("1 2 + 3");
+        QTest::keyClick(m_window.get(), Qt::Key_Tab);
+        QWidget* before = QApplication::focusWidget();
+        QAction* about = m_window->menuBar()->actions().constFirst();
+        QTest::keyClick(
+            QApplication::focusWidget(), keys.first().key(), keys.first().keyboardModifiers());
+        if (keys.first().key() == Qt::Key_F10) {
+            QCOMPARE(QApplication::focusWidget(), m_window->menuBar());
+            QCOMPARE(m_window->menuBar()->activeAction(), about);
+        }
+        bool answered = false;
+        if (opens)
+            answerNextBox(
+                [](QMessageBox* box) {
+                    QCOMPARE(box->windowTitle(), QString("Oxil Calculator Alpha."));
+                },
+                &answered);
+        for (qsizetype i = 1; i < keys.size(); ++i)
+            QTest::keyClick(
+                QApplication::focusWidget(), keys[i].key(), keys[i].keyboardModifiers());
+        QTRY_COMPARE(answered, opens);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        // The keyboard is back where it was, the highlight gone, and the keys still type. (The
+        // window's own focus: without a window manager nothing activates it again after a box.)
+        QCOMPARE(m_window->focusWidget(), before);
+        QTRY_VERIFY(m_window->menuBar()->activeAction() == nullptr);
+        QCOMPARE(readout()->text(), local("3."));
+        QTest::keyClick(before, Qt::Key_Return);
+        QCOMPARE(readout()->text(), local("15"));
+    }
+
+    // The About box closes from the keyboard too.
+    void aboutBoxClosesWithEnter()
+    {
+        QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
+        QWidget* box = QApplication::activeModalWidget();
+        QTRY_VERIFY(box->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        click("7");
+        QCOMPARE(readout()->text(), local("7."));
     }
 
     void divideByZeroWarning()

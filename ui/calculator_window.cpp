@@ -48,6 +48,16 @@ constexpr int readoutPixelSize = 16;
 constexpr int pressedLookMilliseconds = 100;
 // A long readout text shrinks no further than this before it is cut at the left.
 constexpr int readoutFloorPixelSize = 9;
+// On Windows a tool window has the small caption bar and still takes the keyboard focus. On
+// Linux desktops window managers give a tool window (X11's utility type) neither the keyboard
+// focus nor a place in the task bar and task switcher, so typed keys would go to whichever
+// program had the focus before: there it is a main window. Either way a close box only, and no
+// maximize, which the fixed size could not honour.
+#ifdef Q_OS_WIN
+constexpr Qt::WindowType frameType = Qt::Tool;
+#else
+constexpr Qt::WindowType frameType = Qt::Window;
+#endif
 // The client area's own font; the "/" key is the one control that uses it.
 constexpr auto boardFace = "Tango";
 
@@ -122,7 +132,7 @@ struct Calculator::KeySpec {
 
 Calculator::Calculator(QWidget* parent) :
     QMainWindow(parent,
-        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+        frameType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
     m_symbols(QLocale()),
     m_engine(*this, m_symbols.decimalSeparator())
 {
@@ -158,8 +168,16 @@ Calculator::Calculator(QWidget* parent) :
     // A menu bar inside the window even where the desktop offers a global one: the window's
     // size and look do not change with the desktop.
     menuBar()->setNativeMenuBar(false);
-    connect(menuBar()->addAction(QStringLiteral("About OxilC")), &QAction::triggered, this,
-        [this] { whenNoBoxIsOpen([this] { About_Click(); }); });
+    m_about = menuBar()->addAction(QStringLiteral("&About OxilC"));
+    connect(
+        m_about, &QAction::triggered, this, [this] { whenNoBoxIsOpen([this] { About_Click(); }); });
+    // F10 puts the keyboard on the menu bar, as in other desktop programs; Alt+A, the command's
+    // mnemonic, runs it at once.
+    auto* menuKey = new QShortcut(Qt::Key_F10, this);
+    connect(menuKey, &QShortcut::activated, this, [this] {
+        whenNoBoxIsOpen([this] { menuBar()->hasFocus() ? leaveMenuBar() : enterMenuBar(); });
+    });
+    menuBar()->installEventFilter(this);
 
     // Ctrl+C copies the readout's number, Ctrl+V and Shift+Insert paste one.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
@@ -276,6 +294,46 @@ void Calculator::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
+void Calculator::enterMenuBar()
+{
+    m_focusBeforeMenu = focusWidget();
+    menuBar()->setFocus(Qt::MenuBarFocusReason);
+    menuBar()->setActiveAction(m_about);
+}
+
+void Calculator::leaveMenuBar()
+{
+    menuBar()->setActiveAction(nullptr);
+    QWidget* back = m_focusBeforeMenu != nullptr ? m_focusBeforeMenu.data() : m_number[0];
+    back->setFocus(Qt::OtherFocusReason);
+}
+
+bool Calculator::eventFilter(QObject* watched, QEvent* event)
+{
+    // While the menu bar has the keyboard, Enter and Space run the highlighted command and
+    // Escape hands the keyboard back, whether or not the platform style navigates menu bars by
+    // keyboard itself.
+    if (watched == menuBar() && event->type() == QEvent::KeyPress && menuBar()->hasFocus()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (QAction* command = menuBar()->activeAction()) {
+                leaveMenuBar();
+                command->trigger();
+            }
+            return true;
+        case Qt::Key_Escape:
+            leaveMenuBar();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void Calculator::changeEvent(QEvent* event)
 {
     // A fixed-size window takes no maximized or full-screen state, whoever asks for it (a title
@@ -329,14 +387,6 @@ void Calculator::refuseKey()
 void Calculator::makeModal(QMessageBox& box)
 {
     box.setWindowModality(Qt::ApplicationModal);
-    // On X11 a box would be transient for this tool window, itself transient for the
-    // application's group; Weston's X11 window manager brings the whole compositor down on such
-    // a chain. A box transient for the group, as the window is, stays above the window just the
-    // same, and Qt still centres it over the window.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        box.winId();
-        box.windowHandle()->setTransientParent(nullptr);
-    }
 }
 
 void Calculator::Form_Load()

@@ -4,12 +4,14 @@
 #include "ui/number_symbols.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 #include <utility>
 
+class QAction;
 class QKeyEvent;
 class QMessageBox;
 class QPushButton;
@@ -19,9 +21,9 @@ namespace oxilc {
 class ReadoutLabel;
 class ResultAnnouncer;
 
-// The program's only window: a fixed tool window with the readout, nineteen keys and the
-// "About OxilC" command. It keeps no calculator state: each click makes one engine call, and
-// the readout always shows the text that the engine passed last.
+// The program's only window: a fixed-size window (a tool window on Windows) with the readout,
+// nineteen keys and the "About OxilC" command. It keeps no calculator state: each click makes
+// one engine call, and the readout always shows the text that the engine passed last.
 class Calculator : public QMainWindow, public EngineHost {
     Q_OBJECT
 
@@ -47,6 +49,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Hands back a maximized or full-screen state at once: the window keeps its one size.
     void changeEvent(QEvent* event) override;
+    // The menu bar's keys while it has the keyboard: Enter or Space runs the highlighted command,
+    // Escape gives the keyboard back to the key that had it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct FaceChooser;
@@ -74,6 +79,12 @@ private:
     // as they were.
     void About_Click();
 
+    // F10: the menu bar takes the keyboard with "About OxilC" highlighted.
+    void enterMenuBar();
+    // Escape, F10 again or a command run: the keyboard goes back to the key that had it
+    // before, or to "0" if that is gone.
+    void leaveMenuBar();
+
     void buildKeys(const FaceChooser& faces);
     // A click or a typed key: runs the key's handler unless a box is open, then lets a screen
     // reader hear the readout if the key's row says so.
@@ -83,7 +94,7 @@ private:
     // Runs a handler unless a box is open: its modal loop keeps the mouse and keyboard out,
     // but a synthetic or assistive "press" still reaches a key and must change nothing.
     template <typename Handler> void whenNoBoxIsOpen(Handler handler);
-    // Makes a box application-modal, and on X11 transient for the application, not the window.
+    // Makes a box application-modal.
     static void makeModal(QMessageBox& box);
 
     // The locale's notation, as the window was made; the engine's separator comes from it.
@@ -91,6 +102,8 @@ private:
     CalculatorEngine m_engine;
     ReadoutLabel* m_readout = nullptr;
     ResultAnnouncer* m_announcer = nullptr;
+    QAction* m_about = nullptr;
+    QPointer<QWidget> m_focusBeforeMenu;
     // Every key with its row of the key table, for the typed keys.
     std::array<std::pair<QPushButton*, const KeySpec*>, 19> m_keys {};
     std::array<QPushButton*, 10> m_number {};

@@ -35,9 +35,9 @@ int main(int argc, char* argv[])
     auto* window = new oxilc::Calculator;
     // The window's icon is the program's icon too, for its message boxes and the desktop.
     QApplication::setWindowIcon(window->windowIcon());
-    // Qt leaves tool windows out when it decides that the last window has closed, and would
-    // end the program when a box closes instead; so the program ends by itself when its only
-    // window is closed and deleted, and at no other time.
+    // Qt leaves tool windows (the window's type on Windows) out when it decides that the last
+    // window has closed, and would end the program when a box closes instead; so the program
+    // ends by itself when its only window is closed and deleted, and at no other time.
     QApplication::setQuitOnLastWindowClosed(false);
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);

@@ -3,24 +3,15 @@
 through their accessible actions by name, reads the readout's accessible name, opens and answers
 both boxes, and ends the program.
 
-Run inside with_accessibility_bus.sh (X11) or wayland_e2e.sh (Weston).
-Usage: screen_reader_e2e.py <oxilc> [--maximize] [--close-request <tool>] [--app-id-log <file>]
-  --maximize         asks the window manager to maximize the window; the program must go on at
-                     its size
-  --close-request    ends the program with <tool> <window id>, as a close box does, and expects
-                     exit status 0 (otherwise the program is terminated)
-  --app-id-log       the program's stderr goes to <file> under WAYLAND_DEBUG=client; the window
-                     must give its desktop entry as its app_id
+Run inside with_accessibility_bus.sh.
+Usage: screen_reader_e2e.py <oxilc>
 """
 import argparse
-import os
 import subprocess
 import sys
 import time
 
 import pyatspi
-
-DESKTOP_ENTRY = "org.oxilc.OxilC"
 
 
 def fail(message):
@@ -101,28 +92,15 @@ def answer(app, title, text):
     time.sleep(0.3)
 
 
-def window_id(pid):
-    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", "Oxil Calculator"],
-                           capture_output=True, text=True).stdout.split()
-    if not found:
-        fail("no X11 window of the program")
-    return found[0]
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("oxilc")
-    parser.add_argument("--maximize", action="store_true")
-    parser.add_argument("--close-request")
-    parser.add_argument("--app-id-log")
     args = parser.parse_args()
 
     # Wake the registry before the program starts, so that it sees the program register.
     wait_for("the accessibility registry",
              lambda: True if pyatspi.Registry.getDesktop(0) is not None else None)
-    stderr = open(args.app_id_log, "w") if args.app_id_log else None
-    env = dict(os.environ, WAYLAND_DEBUG="client") if args.app_id_log else None
-    program = subprocess.Popen([args.oxilc], stderr=stderr, env=env)
+    program = subprocess.Popen([args.oxilc])
     try:
         app = wait_for("OxilC in the accessibility tree", application)
         frame = wait_for("the calculator window",
@@ -150,50 +128,11 @@ def main():
         answer(app, "OxilC Error:", "Can't divide by zero")
         if readout(app) != "6.":
             fail(f"after the warning the readout reads {readout(app)!r}, not '6.'")
-
-        if args.maximize:
-            size = frame.queryComponent().getSize()
-            subprocess.run(["wmctrl", "-i", "-r", window_id(program.pid), "-b",
-                            "add,maximized_vert,maximized_horz"], check=True)
-            time.sleep(1.5)
-            if program.poll() is not None:
-                fail(f"the program ended with {program.returncode} when maximized")
-            if frame.queryComponent().getSize() != size:
-                fail(f"maximized, the window went from {size} to "
-                     f"{frame.queryComponent().getSize()}")
-            for key in ["Clear", "4"]:
-                press(app, key)
-            if readout(app) != "4.":
-                fail(f"after maximizing the keys read {readout(app)!r}")
-            print(f"asked to maximize, the window keeps its size {size}")
-
-        if args.close_request:
-            # As in window_e2e.sh: a lone close message is now and then lost on a loaded
-            # machine, and a person would click the close box again.
-            wid = window_id(program.pid)
-            for _ in range(3):
-                subprocess.run([args.close_request, wid], check=True)
-                try:
-                    program.wait(5)
-                    break
-                except subprocess.TimeoutExpired:
-                    pass
-            status = program.wait(5)
-            if status != 0:
-                fail(f"after the close request the program ended with {status}")
-            print("a close request ends the program with 0")
     finally:
         if program.poll() is None:
             program.terminate()
             program.wait(10)
-        if stderr is not None:
-            stderr.close()
 
-    if args.app_id_log:
-        with open(args.app_id_log, errors="replace") as log:
-            if f'set_app_id("{DESKTOP_ENTRY}")' not in log.read():
-                fail(f"the Wayland window does not give {DESKTOP_ENTRY} as its app_id")
-        print(f"the Wayland app_id is {DESKTOP_ENTRY}")
     print("PASS: 1 2 + 3 = reads 15; About returns at once and is answered; "
           "6 / 0 = warns, is answered, and reads 6.")
 

@@ -26,8 +26,8 @@ xdotool windowfocus --sync "$window" 2>/dev/null || true
 
 properties=$(xprop -id "$window")
 grep -q 'WM_NAME(STRING) = "Oxil Calculator (Alpha Release)."' <<<"$properties" || fail "title"
-grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_UTILITY' <<<"$properties" \
-    || fail "not a utility window"
+grep -q '_NET_WM_WINDOW_TYPE(ATOM) = _NET_WM_WINDOW_TYPE_NORMAL' <<<"$properties" \
+    || fail "not a normal window, which window managers give the keyboard focus"
 # The window names its desktop entry, so task bars find the entry's icon and group the window
 # with its launcher: the WM_CLASS instance is the entry's name and its StartupWMClass.
 entry=$(dirname "$0")/../../packaging/org.oxilc.OxilC.desktop
@@ -96,4 +96,4 @@ kill -0 $pid 2>/dev/null && fail "still running after the close request"
 trap - EXIT
 wait $pid && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
-echo "PASS: 1 2 + 3 = shows 15, clicked and typed; a pasted number is used; utility window of fixed size; a close request ends it with 0"
+echo "PASS: 1 2 + 3 = shows 15, clicked and typed; a pasted number is used; normal window of fixed size; a close request ends it with 0"

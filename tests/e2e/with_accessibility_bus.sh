@@ -12,12 +12,18 @@ if [ -z "${OXILC_A11Y_X:-}" ]; then
 fi
 if [ -z "${OXILC_A11Y_BUS:-}" ]; then
     export OXILC_A11Y_BUS=1
+    # The accessibility bus's launcher, which the session bus may start itself, puts the bus's
+    # socket in XDG_RUNTIME_DIR, or else in a folder that every session of the user shares,
+    # where a session that ends removes the socket of another that runs beside it: so a folder
+    # of this session's own, in the session bus's environment too.
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    export XDG_RUNTIME_DIR
     exec dbus-run-session -- "$0" "$@"
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill $launcher 2>/dev/null || true' EXIT
+trap 'kill $launcher 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # The bus is ready once the launcher has published its address on the session bus.
 for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \

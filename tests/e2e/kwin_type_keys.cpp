@@ -1,0 +1,88 @@
+// Types keys into the window that has KWin's keyboard focus, through KWin's fake-input protocol,
+// as a keyboard would: each key is pressed and released, with a moment between keys.
+// Usage: kwin_type_keys <key>...   where a key is a digit, plus, Return, Escape or F10.
+// KWin offers the protocol to every client only with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1.
+#include "fake-input-client-protocol.h"
+
+#include <wayland-client.h>
+
+#include <linux/input-event-codes.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+#include <thread>
+
+namespace {
+
+struct Globals {
+    org_kde_kwin_fake_input* fakeInput = nullptr;
+};
+
+void announce(
+    void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
+{
+    if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0 && version >= 4)
+        static_cast<Globals*>(data)->fakeInput = static_cast<org_kde_kwin_fake_input*>(
+            wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 4));
+}
+
+void withdraw(void*, wl_registry*, uint32_t)
+{
+}
+
+// The Linux key code of a key name, or 0.
+uint32_t keyCode(std::string_view name)
+{
+    constexpr uint32_t digits[]
+        = {KEY_0, KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6, KEY_7, KEY_8, KEY_9};
+    if (name.size() == 1 && name[0] >= '0' && name[0] <= '9')
+        return digits[name[0] - '0'];
+    if (name == "plus")
+        return KEY_KPPLUS;
+    if (name == "Return")
+        return KEY_ENTER;
+    if (name == "Escape")
+        return KEY_ESC;
+    if (name == "F10")
+        return KEY_F10;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    wl_display* display = wl_display_connect(nullptr);
+    if (display == nullptr) {
+        std::fprintf(stderr, "kwin_type_keys: cannot connect to the Wayland display\n");
+        return 1;
+    }
+    Globals globals;
+    static const wl_registry_listener listener = {announce, withdraw};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &globals);
+    wl_display_roundtrip(display);
+    if (globals.fakeInput == nullptr) {
+        std::fprintf(stderr, "kwin_type_keys: the compositor offers no fake input (version 4)\n");
+        return 1;
+    }
+    org_kde_kwin_fake_input_authenticate(globals.fakeInput, "OxilC tests", "typing test keys");
+    for (int i = 1; i < argc; ++i) {
+        const uint32_t code = keyCode(argv[i]);
+        if (code == 0) {
+            std::fprintf(stderr, "kwin_type_keys: unknown key %s\n", argv[i]);
+            return 2;
+        }
+        for (const auto state : {WL_KEYBOARD_KEY_STATE_PRESSED, WL_KEYBOARD_KEY_STATE_RELEASED}) {
+            org_kde_kwin_fake_input_keyboard_key(globals.fakeInput, code, state);
+            wl_display_roundtrip(display);
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        }
+    }
+    org_kde_kwin_fake_input_destroy(globals.fakeInput);
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return 0;
+}
