@@ -1,6 +1,7 @@
 #include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
 #include "ui/platform_choice.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -23,6 +24,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new oxilc::CalculatorStyle);
     QCoreApplication::setApplicationName(QStringLiteral("OxilC"));
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+    // The user's language, as the environment gives it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    oxilc::Translations translations;
+    translations.install(QLocale::system());
 
     auto* window = new oxilc::Calculator;
     // The window's icon is the program's icon too, for its message boxes and the desktop.
