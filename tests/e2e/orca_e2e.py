@@ -33,10 +33,9 @@ def line_count(log):
         return len(lines.readlines())
 
 
-def main():
-    oxilc, artifacts = sys.argv[1], sys.argv[2]
-    os.makedirs(artifacts, exist_ok=True)
-    log = os.path.join(artifacts, "orca-debug.log")
+def start_orca(log):
+    """Starts Orca with speech-dispatcher's dummy output and its debug log in `log`, in a home of
+    its own, and waits until it has said that it is on."""
     home = tempfile.mkdtemp()
     speechd = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(speechd)
@@ -46,10 +45,31 @@ def main():
                XDG_DATA_HOME=os.path.join(home, ".local", "share"))
     orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    program = None
     try:
         wait_for("Orca", lambda: True if os.path.exists(log)
                  and any("Screen reader on" in s for s in spoken(log, 0)) else None, 60)
+    except BaseException:
+        stop_orca(orca)
+        raise
+    return orca
+
+
+def stop_orca(orca):
+    orca.terminate()
+    try:
+        orca.wait(10)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+
+
+def main():
+    oxilc, artifacts = sys.argv[1], sys.argv[2]
+    os.makedirs(artifacts, exist_ok=True)
+    log = os.path.join(artifacts, "orca-debug.log")
+    orca = None
+    program = None
+    try:
+        orca = start_orca(log)
         program = subprocess.Popen([oxilc])
         app = wait_for("OxilC in the accessibility tree", application, 40)
         for key in ["1", "2", "Plus", "3"]:
@@ -66,11 +86,8 @@ def main():
         if program is not None:
             program.terminate()
             program.wait(10)
-        orca.terminate()
-        try:
-            orca.wait(10)
-        except subprocess.TimeoutExpired:
-            orca.kill()
+        if orca is not None:
+            stop_orca(orca)
 
 
 if __name__ == "__main__":
