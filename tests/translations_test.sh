@@ -2,13 +2,15 @@
 # Every language's catalogue is complete for the code as it stands: lupdate brings a copy of
 # each .ts file up to date with the window's sources (a message new in the code arrives
 # unfinished, one gone from it stays behind as vanished), and lrelease must then report every
-# message translated, none unfinished, none ignored.
+# message translated, none unfinished, none ignored. The desktop entry and the metainfo speak
+# every language too.
 #
-# Usage: translations_test.sh <lupdate> <lrelease> <ui source folder> <language>...
+# Usage: translations_test.sh <lupdate> <lrelease> <ui source folder> <packaging folder>
+#                             <language>...
 set -euo pipefail
 
-lupdate=$1 lrelease=$2 sources=$3
-shift 3
+lupdate=$1 lrelease=$2 sources=$3 packaging=$4
+shift 4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -35,6 +37,14 @@ for language in "$@"; do
         grep -B2 'type="\(unfinished\|vanished\|obsolete\)"' "$copy" | grep "<source>" || true
         failed=1
     fi
+    for key in Name GenericName Comment Keywords; do
+        grep -q "^$key\[$language\]=." "$packaging/org.oxilc.OxilC.desktop" \
+            || { echo "FAIL: the desktop entry has no $key[$language]"; failed=1; }
+    done
+    for element in name summary p; do
+        grep -q "<$element xml:lang=\"$language\">" "$packaging/org.oxilc.OxilC.metainfo.xml" \
+            || { echo "FAIL: the metainfo has no <$element xml:lang=\"$language\">"; failed=1; }
+    done
 done
-[ "$failed" -eq 0 ] && echo "PASS: $# catalogues, every message translated"
+[ "$failed" -eq 0 ] && echo "PASS: $# languages, every message, the desktop entry and the metainfo translated"
 exit "$failed"
