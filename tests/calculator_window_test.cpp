@@ -839,25 +839,33 @@ private slots:
         QVERIFY(answered);
     }
 
-    // Under a right-to-left language the keypad keeps its places and the readout is the same
-    // picture, its number at the right.
+    // Under a right-to-left language the keypad keeps its places and the readout shows the same
+    // pictures, each number at the right and in its own order: a trailing separator stays after
+    // the digits and a minus sign before them.
     void rightToLeftKeepsTheKeypad()
     {
+        const QStringList typed = {"1 2 . 5", "C 1 2 .", "C - 5", "C 8 / 0 . 5 ="};
         openIn(QLocale(QLocale::English));
-        click("1 2 . 5");
         QMap<QString, QRect> places;
         for (QPushButton* button : board()->findChildren<QPushButton*>())
             places[button->objectName()]
                 = QRect(button->mapTo(m_window.get(), QPoint()), button->size());
-        const QImage english = readout()->grab().toImage();
+        QList<QImage> english;
+        for (const QString& keys : typed) {
+            click(keys);
+            english << readout()->grab().toImage();
+        }
 
         openIn(QLocale("ar_EG"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        click("1 2 . 5");
         for (QPushButton* button : board()->findChildren<QPushButton*>())
             QCOMPARE(QRect(button->mapTo(m_window.get(), QPoint()), button->size()),
                 places.value(button->objectName()));
-        QCOMPARE(readout()->grab().toImage(), english);
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            click(typed[i]);
+            QVERIFY2(readout()->grab().toImage() == english[i],
+                qPrintable(typed[i] + " shows " + readout()->text() + " otherwise"));
+        }
     }
 };
 

@@ -160,8 +160,9 @@ Calculator::Calculator(QWidget* parent) :
     m_readout->setGeometry(0, 0, 216, 25);
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_readout->setLineWidth(1);
-    // A number ends at the right in every language: Qt would move it to the left in a
-    // right-to-left layout unless the alignment is absolute.
+    // A number ends at the right in every language. A label mirrors its alignment when its
+    // text reads right to left; numbers read left to right, and the absolute alignment keeps
+    // the readout at the right whatever text it shows.
     m_readout->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_readout->setTextFormat(Qt::PlainText);
     m_readout->setWordWrap(false);
