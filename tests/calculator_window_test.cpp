@@ -149,7 +149,7 @@ private slots:
         m_threadsAtStart = threadCount();
         // The program's own style, as main() sets it.
         QApplication::setStyle(new oxilc::CalculatorStyle);
-        m_language = m_translations.install(QLocale::system());
+        m_language = m_translations.install(QLocale::system().uiLanguages());
     }
 
     void init()
@@ -166,7 +166,7 @@ private slots:
     {
         m_window.reset();
         // A language test leaves the user's language in place again.
-        m_translations.install(QLocale::system());
+        m_translations.install(QLocale::system().uiLanguages());
     }
 
     // The first paint copies the picture straight to the screen: it starts no worker threads,
@@ -704,7 +704,7 @@ private slots:
     void openIn(const QLocale& locale)
     {
         m_window.reset();
-        m_translations.install(locale);
+        m_translations.install(locale.uiLanguages());
         init();
     }
 
@@ -801,6 +801,36 @@ private slots:
         const int gapRight = m_window->menuBar()->width() - 1 - place.right();
         QVERIFY2(direction == Qt::RightToLeft ? gapRight < gapLeft : gapLeft < gapRight,
             qPrintable(QString("%1 at the left, %2 at the right").arg(gapLeft).arg(gapRight)));
+    }
+
+    void choosesTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("one language") << QStringList {"de-DE"} << "de";
+        QTest::newRow("a language without its country") << QStringList {"fr"} << "fr";
+        QTest::newRow("the first spoken of several")
+            << QStringList {"sv-SE", "nl-NL", "de-DE"} << "nl";
+        QTest::newRow("English preferred to a spoken language")
+            << QStringList {"en-GB", "de-DE"} << "en";
+        QTest::newRow("the country's variant") << QStringList {"pt-BR"} << "pt_BR";
+        QTest::newRow("another country's variant is not chosen") << QStringList {"pt-PT"} << "en";
+        QTest::newRow("a language alone takes its main variant") << QStringList {"pt"} << "pt_BR";
+        QTest::newRow("Simplified Chinese with its script")
+            << QStringList {"zh-Hans-CN", "zh-CN"} << "zh_CN";
+        QTest::newRow("Traditional Chinese is not Simplified")
+            << QStringList {"zh-Hant-TW", "zh-TW"} << "en";
+        QTest::newRow("nothing spoken") << QStringList {"sv-SE", "fi-FI"} << "en";
+    }
+
+    // The user's first language that the program speaks wins; English is the fallback.
+    void choosesTheLanguage()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, chosen);
+        QCOMPARE(m_translations.install(languages), chosen);
+        const QString title = m_window->tr("Oxil Calculator (Alpha Release).");
+        QCOMPARE(title == "Oxil Calculator (Alpha Release).", chosen == "en");
     }
 
     void textsFit_data()

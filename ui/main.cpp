@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
     // The user's language, as the environment gives it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
     oxilc::Translations translations;
-    translations.install(QLocale::system());
+    translations.install(QLocale::system().uiLanguages());
 
     auto* window = new oxilc::Calculator;
     // The window's icon is the program's icon too, for its message boxes and the desktop.

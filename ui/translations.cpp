@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 
 namespace oxilc {
 
@@ -25,11 +26,11 @@ Translations::~Translations()
     remove();
 }
 
-QString Translations::install(const QLocale& locale)
+QString Translations::install(const QStringList& languages)
 {
     remove();
     QString chosen = QStringLiteral("en");
-    for (const QString& language : locale.uiLanguages()) {
+    for (const QString& language : languages) {
         // A preferred English ends the search: the texts are written in English.
         if (QLocale(language).language() == QLocale::English)
             break;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QTranslator>
 
 namespace oxilc {
@@ -17,11 +17,12 @@ public:
     // Takes both catalogues out of the application again.
     ~Translations();
 
-    // Installs the catalogues for the first of `locale`'s languages that the program speaks,
-    // in the user's order of preference; an English language met first, or none spoken, means
-    // English, with no catalogue. Returns the language chosen ("de", "pt_BR"; "en" for English).
-    // The layout direction follows the language chosen. Replaces whatever was installed before.
-    QString install(const QLocale& locale);
+    // Installs the catalogues for the first of `languages` (the user's, in order of preference,
+    // as QLocale::uiLanguages() gives them) that the program speaks; an English language met
+    // first, or none spoken, means English, with no catalogue. Returns the language chosen
+    // ("de", "pt_BR"; "en" for English). The layout direction follows the language chosen.
+    // Replaces whatever was installed before.
+    QString install(const QStringList& languages);
 
 private:
     void remove();
