@@ -15,9 +15,14 @@ if [ -z "${OXILC_A11Y_BUS:-}" ]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
+# The accessibility bus's socket goes under XDG_RUNTIME_DIR, or else into the home folder, where
+# every session of the same user would meet on one bus: a folder of this session's own keeps a
+# screen reader from finding another run's program.
+runtime=$(mktemp -d)
+export XDG_RUNTIME_DIR=$runtime
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 launcher=$!
-trap 'kill $launcher 2>/dev/null || true' EXIT
+trap 'kill $launcher 2>/dev/null || true; rm -rf "$runtime"' EXIT
 # The bus is ready once the launcher has published its address on the session bus.
 for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
