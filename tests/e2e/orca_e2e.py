@@ -15,11 +15,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screen_reader_e2e import application, fail, press, readout, wait_for  # noqa: E402
 
 # Orca writes its debug log through a buffer that it does not flush when it is ended; opening
-# every file line-buffered keeps each line as it is written.
+# every file line-buffered keeps each line as it is written. Orca also refuses to start while any
+# other Orca of the same user runs, on whatever display and bus; this one has a session of its
+# own, so a test run beside another (another build's, another worktree's) still gets its Orca.
 ORCA = ("import builtins, functools, sys; "
         "builtins.open = functools.partial(builtins.open, buffering=1); "
         "sys.argv = ['/usr/bin/orca', '--debug-file=' + sys.argv[1]]; "
-        "exec(compile(open('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'))")
+        "source = open('/usr/bin/orca').read().replace('if otherOrcas():', 'if False:'); "
+        "exec(compile(source, '/usr/bin/orca', 'exec'))")
 
 
 def spoken(log, since):
@@ -36,6 +39,9 @@ def line_count(log):
 def start_orca(log):
     """Starts Orca with speech-dispatcher's dummy output and its debug log in `log`, in a home of
     its own, and waits until it has said that it is on."""
+    # A log left by an earlier run would answer the waits below before this Orca has written.
+    if os.path.exists(log):
+        os.remove(log)
     home = tempfile.mkdtemp()
     speechd = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(speechd)
