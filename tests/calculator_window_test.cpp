@@ -2,6 +2,7 @@
 #include "ui/calculator_window.h"
 #include "ui/embedded_image.h"
 #include "ui/number_symbols.h"
+#include "ui/translations.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -38,6 +39,13 @@ QString local(const char* text)
         '.', QString::fromStdString(oxilc::NumberSymbols(QLocale()).decimalSeparator()));
 }
 
+// The window's text `english` in the language that the tests run in (the catalogues' key is the
+// English text); the language tests below spell out what each catalogue says.
+QString shown(const char* english)
+{
+    return QCoreApplication::translate("oxilc::Calculator", english);
+}
+
 // A control's font takes the face named where it is installed; elsewhere exactly the face that
 // asking for the missing name would have given, so the window looks the same either way.
 void expectFace(const QFont& font, const QString& face)
@@ -60,6 +68,9 @@ class CalculatorWindowTest : public QObject {
 
 private:
     std::unique_ptr<Calculator> m_window;
+    // The user's language, installed as the program does it.
+    oxilc::Translations m_translations;
+    QString m_language;
 
     QPushButton* key(const QString& name) const
     {
@@ -71,11 +82,16 @@ private:
     QLabel* readout() const { return m_window->findChild<QLabel*>("Readout"); }
     QWidget* board() const { return m_window->centralWidget(); }
 
-    // Clicks keys by caption, separated by blanks, with the mouse at each key's centre.
+    // Clicks keys by caption, separated by blanks, with the mouse at each key's centre; "."
+    // stands for the point key, whatever separator it shows.
     void click(const QString& captions)
     {
         const auto keys = board()->findChildren<QPushButton*>();
         for (const QString& caption : captions.split(' ', Qt::SkipEmptyParts)) {
+            if (caption == ".") {
+                QTest::mouseClick(key("Decimal"), Qt::LeftButton);
+                continue;
+            }
             const auto found = std::find_if(
                 keys.begin(), keys.end(), [&](QPushButton* k) { return k->text() == caption; });
             QVERIFY2(found != keys.end(), qPrintable(caption));
@@ -140,6 +156,7 @@ private slots:
         m_threadsAtStart = threadCount();
         // The program's own style, as main() sets it.
         QApplication::setStyle(new oxilc::CalculatorStyle);
+        m_language = m_translations.install(QLocale::system().uiLanguages());
     }
 
     void init()
@@ -152,7 +169,12 @@ private slots:
         m_window->activateWindow();
         static_cast<void>(QTest::qWaitForWindowActive(m_window.get(), 1000));
     }
-    void cleanup() { m_window.reset(); }
+    void cleanup()
+    {
+        m_window.reset();
+        // A language test leaves the user's language in place again.
+        m_translations.install(QLocale::system().uiLanguages());
+    }
 
     // The first paint copies the picture straight to the screen: it starts no worker threads,
     // as a region of many pieces would, for the parallel fills of Qt's raster engine.
@@ -209,7 +231,8 @@ private slots:
                                    << "Equals";
         QTest::newRow("Percent") << "%" << QRect(184, 128, 32, 24) << "University"
                                  << "Percent";
-        QTest::newRow("Decimal") << "." << QRect(32, 104, 31, 24) << "Pyxidium Quick"
+        // The point key's caption is the readout's separator: systemSeparator tells.
+        QTest::newRow("Decimal") << QString() << QRect(32, 104, 31, 24) << "Pyxidium Quick"
                                  << "Decimal point";
     }
 
@@ -222,8 +245,9 @@ private slots:
         QFETCH(QString, spoken);
         const QString name = QTest::currentDataTag();
         QPushButton* button = key(name);
-        QCOMPARE(button->text(), caption);
-        QCOMPARE(button->accessibleName(), spoken);
+        if (!caption.isEmpty())
+            QCOMPARE(button->text(), caption);
+        QCOMPARE(button->accessibleName(), shown(qPrintable(spoken)));
         QCOMPARE(button->geometry(), geometry);
         expectFace(button->font(), face);
         QCOMPARE(button->font().pixelSize(), 13);
@@ -233,7 +257,7 @@ private slots:
         QVERIFY(!button->isDefault() && !button->autoDefault());
         QVERIFY(button->isEnabled() && button->isVisible());
         QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
-        QVERIFY2(button->accessibleDescription().startsWith("Keyboard: "),
+        QVERIFY2(button->accessibleDescription().startsWith(shown("Keyboard: %1").arg("")),
             qPrintable(button->accessibleDescription()));
 
         // Its tab index is its place in the focus chain, counted from "0".
@@ -245,7 +269,7 @@ private slots:
 
     void frameAndReadout()
     {
-        QCOMPARE(m_window->windowTitle(), QString("Oxil Calculator (Alpha Release)."));
+        QCOMPARE(m_window->windowTitle(), shown("Oxil Calculator (Alpha Release)."));
         const Qt::WindowFlags flags = m_window->windowFlags();
 #ifdef Q_OS_WIN
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Tool);
@@ -265,7 +289,7 @@ private slots:
 
         const QList<QAction*> commands = m_window->menuBar()->actions();
         QCOMPARE(commands.size(), 1);
-        QCOMPARE(commands[0]->text(), QString("&About OxilC"));
+        QCOMPARE(commands[0]->text(), shown("&About OxilC"));
         QVERIFY(commands[0]->menu() == nullptr);
 
         QCOMPARE(readout()->text(), local("0."));
@@ -275,7 +299,7 @@ private slots:
         QCOMPARE(readout()->font().weight(), QFont::Bold);
         QCOMPARE(readout()->focusPolicy(), Qt::NoFocus);
         QCOMPARE(readout()->frameStyle(), int(QFrame::Panel | QFrame::Sunken));
-        QCOMPARE(readout()->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(readout()->alignment(), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
         QCOMPARE(QApplication::focusWidget(), key("Number0"));
         QCOMPARE(m_window->windowIcon().availableSizes().value(0), QSize(16, 16));
 
@@ -340,7 +364,8 @@ private slots:
             },
             [this] { click("7 + 7 ="); });
         QCOMPARE(announced, QStringList({local("."), local("7."), local("."), local("7."), "14"}));
-        QCOMPARE(readout()->accessibleDescription(), QString("Readout"));
+        QCOMPARE(readout()->accessibleDescription(),
+            QCoreApplication::translate("oxilc::ReadoutLabel", "Readout"));
     }
 
     // The room that the readout gives a text in `font`: its contents less the label's indent at
@@ -576,7 +601,8 @@ private slots:
         QCOMPARE(readout()->text(), local("5."));
         QVERIFY(!key("Number6")->isDown());
         QVERIFY(key("Operator4")->accessibleDescription().contains("Enter"));
-        QCOMPARE(key("Operator2")->accessibleDescription(), QString("Keyboard: *, x or X"));
+        if (m_language == "en")
+            QCOMPARE(key("Operator2")->accessibleDescription(), QString("Keyboard: *, x or X"));
     }
 
     // The clipboard's number, without blanks around it or the locale's grouping, replaces the
@@ -619,11 +645,12 @@ private slots:
         bool answered = false;
         answerNextBox(
             [this](QMessageBox* box) {
-                QCOMPARE(box->windowTitle(), QString("Oxil Calculator Alpha."));
+                QCOMPARE(box->windowTitle(), shown("Oxil Calculator Alpha."));
                 QCOMPARE(box->icon(), QMessageBox::NoIcon);
                 QCOMPARE(box->buttons().size(), 1);
                 QVERIFY(box->button(QMessageBox::Ok) != nullptr);
-                QVERIFY(box->text().size() > 500 && box->text().size() < 600);
+                // Names stay as they are in every language.
+                QVERIFY(box->text().contains("Tamsin Quillfeather"));
                 QVERIFY(!box->text().contains('\n') && !box->text().contains('@'));
                 // Neither a click nor a direct press reaches the engine while the box is open.
                 QTest::mouseClick(key("Number9"), Qt::LeftButton);
@@ -718,8 +745,8 @@ private slots:
         bool answered = false;
         answerNextBox(
             [this](QMessageBox* box) {
-                QCOMPARE(box->windowTitle(), QString("OxilC Error:"));
-                QCOMPARE(box->text(), QString("Can't divide by zero"));
+                QCOMPARE(box->windowTitle(), shown("OxilC Error:"));
+                QCOMPARE(box->text(), shown("Can't divide by zero"));
                 QCOMPARE(box->icon(), QMessageBox::Warning);
                 QCOMPARE(box->buttons().size(), 1);
                 QVERIFY(box->isModal());
@@ -750,6 +777,8 @@ private slots:
             QCOMPARE(separator, QString("."));
         }
         QCOMPARE(readout()->text(), "0" + separator);
+        // The point key shows what it types.
+        QCOMPARE(key("Decimal")->text(), separator);
         click("1 . 5 + 1 =");
         QCOMPARE(readout()->text(), "2" + separator + "5");
         click("7 .");
@@ -845,6 +874,204 @@ private slots:
         QCOMPARE(readout()->text(), full);
         click("- 1 =");
         QCOMPARE(readout()->text(), local("123456789012344"));
+    }
+
+    // Builds the window anew in `locale`'s language, as the program does at start.
+    void openIn(const QLocale& locale)
+    {
+        m_window.reset();
+        m_translations.install(locale.uiLanguages());
+        init();
+    }
+
+    // A message box's text shows whole: a wrapped text has the height it needs, an unwrapped one
+    // the width, and the box holds the text.
+    static void expectWholeText(QMessageBox* box)
+    {
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label != nullptr);
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                qPrintable(QString("%1 high, needs %2")
+                               .arg(label->height())
+                               .arg(label->heightForWidth(label->width()))));
+        else
+            QVERIFY2(label->sizeHint().width() <= label->width(),
+                qPrintable(QString("%1 wide, needs %2")
+                               .arg(label->width())
+                               .arg(label->sizeHint().width())));
+        QVERIFY(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
+    }
+
+    void speaksTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("clearEntry");
+        QTest::addColumn<QString>("multiplyKeys");
+        QTest::addColumn<QString>("readoutName");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+
+        QTest::newRow("German") << "de_DE"
+                                << "Oxil-Rechner (Alphaversion)."
+                                << "Ü&ber OxilC"
+                                << "Eingabe löschen"
+                                << "Tastatur: *, x oder X"
+                                << "Anzeige" << Qt::LeftToRight;
+        QTest::newRow("French") << "fr_FR"
+                                << "Calculatrice Oxil (version alpha)."
+                                << "À &propos d'OxilC"
+                                << "Effacer l'entrée"
+                                << "Clavier\u00a0: *, x ou X"
+                                << "Affichage" << Qt::LeftToRight;
+        QTest::newRow("Japanese") << "ja_JP"
+                                  << "Oxil 電卓（アルファ版）。"
+                                  << "OxilC について(&A)"
+                                  << "入力のクリア"
+                                  << "キーボード：*、x または X"
+                                  << "表示" << Qt::LeftToRight;
+        QTest::newRow("Arabic, right to left") << "ar_EG"
+                                               << "حاسبة Oxil (إصدار ألفا)."
+                                               << "حول OxilC(&A)"
+                                               << "مسح الإدخال"
+                                               << "لوحة المفاتيح: *، x أو X"
+                                               << "الشاشة" << Qt::RightToLeft;
+        QTest::newRow("Brazilian, not European Portuguese") << "pt_BR"
+                                                            << "Calculadora Oxil (versão alfa)."
+                                                            << "&Sobre o OxilC"
+                                                            << "Limpar entrada"
+                                                            << "Teclado: *, x ou X"
+                                                            << "Visor" << Qt::LeftToRight;
+        QTest::newRow("a language not spoken falls back to English")
+            << "sv_SE"
+            << "Oxil Calculator (Alpha Release)."
+            << "&About OxilC"
+            << "Clear entry"
+            << "Keyboard: *, x or X"
+            << "Readout" << Qt::LeftToRight;
+    }
+
+    // The window's title, its command, the keys' names and descriptions and the readout's
+    // description are the language's; the menu bar runs in the language's direction.
+    void speaksTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, title);
+        QFETCH(QString, command);
+        QFETCH(QString, clearEntry);
+        QFETCH(QString, multiplyKeys);
+        QFETCH(QString, readoutName);
+        QFETCH(Qt::LayoutDirection, direction);
+        openIn(QLocale(locale));
+        QCOMPARE(m_window->windowTitle(), title);
+        QAction* about = m_window->menuBar()->actions().constFirst();
+        QCOMPARE(about->text(), command);
+        QCOMPARE(key("CancelEntry")->accessibleName(), clearEntry);
+        QCOMPARE(key("Operator2")->accessibleDescription(), multiplyKeys);
+        QCOMPARE(readout()->accessibleDescription(), readoutName);
+        QCOMPARE(m_window->layoutDirection(), direction);
+        // The command starts at the bar's leading edge: the left, or the right in right to left.
+        const QRect place = m_window->menuBar()->actionGeometry(about);
+        const int gapLeft = place.left();
+        const int gapRight = m_window->menuBar()->width() - 1 - place.right();
+        QVERIFY2(direction == Qt::RightToLeft ? gapRight < gapLeft : gapLeft < gapRight,
+            qPrintable(QString("%1 at the left, %2 at the right").arg(gapLeft).arg(gapRight)));
+    }
+
+    void choosesTheLanguage_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("one language") << QStringList {"de-DE"} << "de";
+        QTest::newRow("a language without its country") << QStringList {"fr"} << "fr";
+        QTest::newRow("the first spoken of several")
+            << QStringList {"sv-SE", "nl-NL", "de-DE"} << "nl";
+        QTest::newRow("English preferred to a spoken language")
+            << QStringList {"en-GB", "de-DE"} << "en";
+        QTest::newRow("the country's variant") << QStringList {"pt-BR"} << "pt_BR";
+        QTest::newRow("another country's variant is not chosen") << QStringList {"pt-PT"} << "en";
+        QTest::newRow("a language alone takes its main variant") << QStringList {"pt"} << "pt_BR";
+        QTest::newRow("Simplified Chinese with its script")
+            << QStringList {"zh-Hans-CN", "zh-CN"} << "zh_CN";
+        QTest::newRow("Traditional Chinese is not Simplified")
+            << QStringList {"zh-Hant-TW", "zh-TW"} << "en";
+        QTest::newRow("nothing spoken") << QStringList {"sv-SE", "fi-FI"} << "en";
+    }
+
+    // The user's first language that the program speaks wins; English is the fallback.
+    void choosesTheLanguage()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(QString, chosen);
+        QCOMPARE(m_translations.install(languages), chosen);
+        const QString title = m_window->tr("Oxil Calculator (Alpha Release).");
+        QCOMPARE(title == "Oxil Calculator (Alpha Release).", chosen == "en");
+    }
+
+    void textsFit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk",
+                 "tr", "ja", "zh_CN", "ko", "ar", "hi"})
+            QTest::newRow(language) << language;
+    }
+
+    // In the fonts at hand, no text is cut: the command fits the menu bar of the fixed window,
+    // and both boxes show their whole text.
+    void textsFit()
+    {
+        QFETCH(QString, language);
+        openIn(QLocale(language));
+        QMenuBar* bar = m_window->menuBar();
+        QAction* about = bar->actions().constFirst();
+        QVERIFY(bar->rect().contains(bar->actionGeometry(about)));
+        const QString words = QString(about->text()).remove('&');
+        QVERIFY(bar->fontMetrics().horizontalAdvance(words) < bar->actionGeometry(about).width());
+        auto* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+        QVERIFY(more == nullptr || !more->isVisible());
+
+        about->trigger();
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        expectWholeText(box);
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+
+        bool answered = false;
+        answerNextBox([](QMessageBox* box) { expectWholeText(box); }, &answered);
+        click("6 / 0 =");
+        QVERIFY(answered);
+    }
+
+    // Under a right-to-left language the keypad keeps its places and the readout shows the same
+    // pictures, each number at the right and in its own order: a trailing separator stays after
+    // the digits and a minus sign before them.
+    void rightToLeftKeepsTheKeypad()
+    {
+        const QStringList typed = {"1 2 . 5", "C 1 2 .", "C - 5", "C 8 / 0 . 5 ="};
+        openIn(QLocale(QLocale::English));
+        QMap<QString, QRect> places;
+        for (QPushButton* button : board()->findChildren<QPushButton*>())
+            places[button->objectName()]
+                = QRect(button->mapTo(m_window.get(), QPoint()), button->size());
+        QList<QImage> english;
+        for (const QString& keys : typed) {
+            click(keys);
+            english << readout()->grab().toImage();
+        }
+
+        openIn(QLocale("ar_EG"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        for (QPushButton* button : board()->findChildren<QPushButton*>())
+            QCOMPARE(QRect(button->mapTo(m_window.get(), QPoint()), button->size()),
+                places.value(button->objectName()));
+        for (qsizetype i = 0; i < typed.size(); ++i) {
+            click(typed[i]);
+            QVERIFY2(readout()->grab().toImage() == english[i],
+                qPrintable(typed[i] + " shows " + readout()->text() + " otherwise"));
+        }
     }
 };
 

@@ -20,7 +20,10 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6; do
     grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 
-[ "$(dpkg-deb -f "$package" Recommends)" = "qt6-wayland" ] || fail "Recommends: $(dpkg-deb -f "$package" Recommends)"
+[ "$(dpkg-deb -f "$package" Recommends)" = "qt6-wayland, qt6-translations-l10n" ] || fail "Recommends: $(dpkg-deb -f "$package" Recommends)"
+
+# The program's catalogues are inside it: the package holds no file of translations.
+! dpkg-deb -c "$package" | grep -q '\.qm$' || fail "catalogues outside the program"
 
 # Pedantic lintian: notes and pedantic hints are shown, errors and warnings fail.
 lintian --pedantic --info "$package" 2>/dev/null | tee "$scratch/lintian.txt"

@@ -30,16 +30,31 @@ namespace oxilc {
 
 namespace {
 
-constexpr auto calculatorTitle = "Oxil Calculator (Alpha Release).";
-constexpr auto aboutTitle = "Oxil Calculator Alpha.";
-constexpr auto aboutText
-    = "Greetings and thanks to the Marrowfield Tinkerers' Circle and the Lanternmoth fan forum, "
-      "who pressed every key long before it was ready. A warm salute to the makers of Starwick "
-      "Harbour, the puzzle game that kept us company through the evenings of building it. OxilC "
-      "was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield "
-      "Circle's post box. Thank you for trying this calculator! If you find an error, please "
-      "report it so it can be mended. More is coming soon: a music player, a CD player, perhaps "
-      "conversions, and sounds at start-up.";
+// The window's texts are in English, the source of every catalogue; tr() gives them in the
+// user's language.
+//: The main window's title; "Oxil" is a name.
+constexpr auto calculatorTitle
+    = QT_TRANSLATE_NOOP("oxilc::Calculator", "Oxil Calculator (Alpha Release).");
+//: The title of the About box.
+constexpr auto aboutTitle = QT_TRANSLATE_NOOP("oxilc::Calculator", "Oxil Calculator Alpha.");
+//: The About box's text. The names of the groups, the game and the author stay as they are.
+constexpr auto aboutText = QT_TRANSLATE_NOOP("oxilc::Calculator",
+    "Greetings and thanks to the Marrowfield Tinkerers' Circle and the Lanternmoth fan forum, "
+    "who pressed every key long before it was ready. A warm salute to the makers of Starwick "
+    "Harbour, the puzzle game that kept us company through the evenings of building it. OxilC "
+    "was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield "
+    "Circle's post box. Thank you for trying this calculator! If you find an error, please "
+    "report it so it can be mended. More is coming soon: a music player, a CD player, perhaps "
+    "conversions, and sounds at start-up.");
+
+// The engine decides the divide-by-zero warning in English; the window shows it in the user's
+// language, with the English text as the key.
+//: The warning shown for a division by zero.
+[[maybe_unused]] constexpr auto divideByZeroMessage
+    = QT_TRANSLATE_NOOP("oxilc::Calculator", "Can't divide by zero");
+//: The title of the divide-by-zero warning.
+[[maybe_unused]] constexpr auto divideByZeroTitle
+    = QT_TRANSLATE_NOOP("oxilc::Calculator", "OxilC Error:");
 
 constexpr QSize clientSize(218, 203);
 constexpr int keyPixelSize = 13;
@@ -108,9 +123,15 @@ struct Calculator::TypedKeys {
             if (key != Qt::Key_unknown)
                 names << QKeySequence(key).toString(QKeySequence::NativeText);
         const QString last = names.takeLast();
-        return QStringLiteral("Keyboard: ")
-            + (names.isEmpty() ? last
-                               : names.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+        //: A key's description for a screen reader; %1 lists the keyboard keys that press it.
+        return Calculator::tr("Keyboard: %1")
+            .arg(names.isEmpty() ? last
+                                 //: The last two keyboard keys of a list, "x or X".
+                                 : Calculator::tr("%1 or %2")
+                                       .arg(names.join(
+                                                //: Between the other keyboard keys of a list.
+                                                Calculator::tr(", ")),
+                                           last));
     }
 };
 
@@ -118,7 +139,7 @@ struct Calculator::TypedKeys {
 struct Calculator::KeySpec {
     const char* name; // object name; a group's keys add their index ("Number7")
     const char* caption; // the engine gets this text for digit and operator keys
-    const char* spoken; // the accessible name that a screen reader says
+    const char* spoken; // the accessible name that a screen reader says, in English
     std::int16_t index; // index within the group, or -1 for a key of its own
     QRect geometry; // client-area pixels at 96 dpi
     const char* face; // nullptr: the client area's font
@@ -136,7 +157,7 @@ Calculator::Calculator(QWidget* parent) :
     m_symbols(QLocale()),
     m_engine(*this, m_symbols.decimalSeparator())
 {
-    setWindowTitle(QString::fromLatin1(calculatorTitle));
+    setWindowTitle(tr(calculatorTitle));
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture.image())));
 
     auto* board = new PictureBoard(backgroundPicture.image(), this);
@@ -152,7 +173,10 @@ Calculator::Calculator(QWidget* parent) :
     m_readout->setGeometry(0, 0, 216, 25);
     m_readout->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_readout->setLineWidth(1);
-    m_readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A number ends at the right in every language. A label mirrors its alignment when its
+    // text reads right to left; numbers read left to right, and the absolute alignment keeps
+    // the readout at the right whatever text it shows.
+    m_readout->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     m_readout->setTextFormat(Qt::PlainText);
     m_readout->setWordWrap(false);
     m_readout->setFocusPolicy(Qt::NoFocus);
@@ -168,7 +192,8 @@ Calculator::Calculator(QWidget* parent) :
     // A menu bar inside the window even where the desktop offers a global one: the window's
     // size and look do not change with the desktop.
     menuBar()->setNativeMenuBar(false);
-    m_about = menuBar()->addAction(QStringLiteral("&About OxilC"));
+    //: The menu bar's one command; "&" marks the letter that Alt opens it with.
+    m_about = menuBar()->addAction(tr("&About OxilC"));
     connect(
         m_about, &QAction::triggered, this, [this] { whenNoBoxIsOpen([this] { About_Click(); }); });
     // F10 puts the keyboard on the menu bar, as in other desktop programs; Alt+A, the command's
@@ -218,35 +243,47 @@ void Calculator::buildKeys(const FaceChooser& faces)
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
         {"Number", "9", "9", 9, {64, 176, 32, 24}, "Penyae", 9, {"9"}, false,
             [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Cancel", "C", "Clear", -1, {184, 24, 32, 24}, "Penyae", 10, {"", Qt::Key_Escape}, true,
+        //: The spoken name of key C, which starts the calculation over.
+        {"Cancel", "C", QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear"), -1, {184, 24, 32, 24},
+            "Penyae", 10, {"", Qt::Key_Escape}, true,
             [](Calculator& w, std::int16_t) { w.Cancel_Click(); }},
-        {"CancelEntry", "CE", "Clear entry", -1, {152, 24, 32, 24}, "Penyae", 11,
-            {"", Qt::Key_Delete}, true, [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
-        {"Operator", "+", "Plus", 1, {184, 56, 32, 24}, "Penyae", 12, {"+"}, true,
+        //: The spoken name of key CE, which drops only the number being typed.
+        {"CancelEntry", "CE", QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear entry"), -1,
+            {152, 24, 32, 24}, "Penyae", 11, {"", Qt::Key_Delete}, true,
+            [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
+        {"Operator", "+", QT_TRANSLATE_NOOP("oxilc::Calculator", "Plus"), 1, {184, 56, 32, 24},
+            "Penyae", 12, {"+"}, true, [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
+        {"Operator", "-", QT_TRANSLATE_NOOP("oxilc::Calculator", "Minus"), 3, {184, 80, 32, 24},
+            "Promenade", 13, {"-"}, true,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "-", "Minus", 3, {184, 80, 32, 24}, "Promenade", 13, {"-"}, true,
+        {"Operator", "X", QT_TRANSLATE_NOOP("oxilc::Calculator", "Multiply"), 2, {184, 152, 32, 24},
+            "Penyae", 14, {"*xX"}, true,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "X", "Multiply", 2, {184, 152, 32, 24}, "Penyae", 14, {"*xX"}, true,
+        {"Operator", "/", QT_TRANSLATE_NOOP("oxilc::Calculator", "Divide"), 0, {184, 104, 32, 24},
+            nullptr, 15, {"/"}, true, [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
+        {"Operator", "=", QT_TRANSLATE_NOOP("oxilc::Calculator", "Equals"), 4, {184, 176, 32, 24},
+            "Penyae", 16, {"=", Qt::Key_Return, Qt::Key_Enter}, true,
             [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "/", "Divide", 0, {184, 104, 32, 24}, nullptr, 15, {"/"}, true,
-            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "=", "Equals", 4, {184, 176, 32, 24}, "Penyae", 16,
-            {"=", Qt::Key_Return, Qt::Key_Enter}, true,
-            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Percent", "%", "Percent", -1, {184, 128, 32, 24}, "University", 17, {"%"}, true,
-            [](Calculator& w, std::int16_t) { w.Percent_Click(); }},
-        {"Decimal", ".", "Decimal point", -1, {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,"},
-            false, [](Calculator& w, std::int16_t) { w.Decimal_Click(); }},
+        {"Percent", "%", QT_TRANSLATE_NOOP("oxilc::Calculator", "Percent"), -1, {184, 128, 32, 24},
+            "University", 17, {"%"}, true, [](Calculator& w, std::int16_t) { w.Percent_Click(); }},
+        //: The spoken name of the key that types the decimal separator.
+        {"Decimal", ".", QT_TRANSLATE_NOOP("oxilc::Calculator", "Decimal point"), -1,
+            {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,"}, false,
+            [](Calculator& w, std::int16_t) { w.Decimal_Click(); }},
     };
     static_assert(std::size(keys) == 19);
 
     QWidget* board = centralWidget();
     std::array<QPushButton*, std::size(keys)> byTabIndex {};
     for (const KeySpec& key : keys) {
-        auto* button = new QPushButton(QString::fromLatin1(key.caption), board);
+        // The point key shows the separator that it types, the one in the readout.
+        auto* button = new QPushButton(key.name == std::string_view("Decimal")
+                ? QString::fromStdString(m_engine.numbers().decimalSeparator())
+                : QString::fromLatin1(key.caption),
+            board);
         const QString name = QString::fromLatin1(key.name);
         button->setObjectName(key.index < 0 ? name : name + QString::number(key.index));
-        button->setAccessibleName(QString::fromLatin1(key.spoken));
+        button->setAccessibleName(tr(key.spoken));
         button->setGeometry(key.geometry);
         if (key.face != nullptr)
             button->setFont(faces.boldFont(key.face, keyPixelSize));
@@ -371,10 +408,9 @@ void Calculator::showReadout(std::string_view text)
 
 void Calculator::showWarning(std::string_view message, std::string_view title)
 {
-    QMessageBox box(QMessageBox::Warning,
-        QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())),
-        QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())), QMessageBox::Ok,
-        this);
+    // Both texts are among the catalogue's messages above; any other text shows as it came.
+    QMessageBox box(QMessageBox::Warning, tr(std::string(title).c_str()),
+        tr(std::string(message).c_str()), QMessageBox::Ok, this);
     makeModal(box);
     box.exec();
 }
@@ -448,8 +484,8 @@ void Calculator::About_Click()
 {
     // Shown without a nested event loop, so the command returns at once (a screen reader's
     // action on the menu command does too); modality keeps every key away until OK.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromLatin1(aboutTitle),
-        QString::fromLatin1(aboutText), QMessageBox::Ok, this);
+    auto* box = new QMessageBox(
+        QMessageBox::NoIcon, tr(aboutTitle), tr(aboutText), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     makeModal(*box);
     box->show();

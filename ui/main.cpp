@@ -3,6 +3,7 @@
 #include "ui/command_line.h"
 #include "ui/platform_choice.h"
 #include "ui/version.h"
+#include "ui/translations.h"
 
 #include <QApplication>
 
@@ -31,6 +32,9 @@ int main(int argc, char* argv[])
     QApplication::setStyle(new oxilc::CalculatorStyle);
     QCoreApplication::setApplicationName(QStringLiteral("OxilC"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(oxilc::versionText));
+    // The user's language, as the environment gives it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    oxilc::Translations translations;
+    translations.install(QLocale::system().uiLanguages());
 
     auto* window = new oxilc::Calculator;
     // The window's icon is the program's icon too, for its message boxes and the desktop.

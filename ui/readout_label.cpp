@@ -1,5 +1,6 @@
 #include "ui/readout_label.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -13,7 +14,8 @@ ReadoutLabel::ReadoutLabel(const QFont& font, int floorPixelSize, QWidget* paren
     m_floorPixelSize(floorPixelSize)
 {
     setFont(font);
-    setAccessibleDescription(QStringLiteral("Readout"));
+    //: What a screen reader calls the calculator's display.
+    setAccessibleDescription(QCoreApplication::translate("oxilc::ReadoutLabel", "Readout"));
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent* event)

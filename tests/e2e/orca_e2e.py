@@ -15,11 +15,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screen_reader_e2e import application, fail, press, readout, wait_for  # noqa: E402
 
 # Orca writes its debug log through a buffer that it does not flush when it is ended; opening
-# every file line-buffered keeps each line as it is written.
+# every file line-buffered keeps each line as it is written. Orca also refuses to start while any
+# other Orca of the same user runs, on whatever display and bus; this one has a session of its
+# own, so a test run beside another (another build's, another worktree's) still gets its Orca.
 ORCA = ("import builtins, functools, sys; "
         "builtins.open = functools.partial(builtins.open, buffering=1); "
         "sys.argv = ['/usr/bin/orca', '--debug-file=' + sys.argv[1]]; "
-        "exec(compile(open('/usr/bin/orca').read(), '/usr/bin/orca', 'exec'))")
+        "source = open('/usr/bin/orca').read().replace('if otherOrcas():', 'if False:'); "
+        "exec(compile(source, '/usr/bin/orca', 'exec'))")
 
 
 def spoken(log, since):
@@ -33,10 +36,12 @@ def line_count(log):
         return len(lines.readlines())
 
 
-def main():
-    oxilc, artifacts = sys.argv[1], sys.argv[2]
-    os.makedirs(artifacts, exist_ok=True)
-    log = os.path.join(artifacts, "orca-debug.log")
+def start_orca(log):
+    """Starts Orca with speech-dispatcher's dummy output and its debug log in `log`, in a home of
+    its own, and waits until it has said that it is on."""
+    # A log left by an earlier run would answer the waits below before this Orca has written.
+    if os.path.exists(log):
+        os.remove(log)
     home = tempfile.mkdtemp()
     speechd = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(speechd)
@@ -46,10 +51,31 @@ def main():
                XDG_DATA_HOME=os.path.join(home, ".local", "share"))
     orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log], env=env,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    program = None
     try:
         wait_for("Orca", lambda: True if os.path.exists(log)
                  and any("Screen reader on" in s for s in spoken(log, 0)) else None, 60)
+    except BaseException:
+        stop_orca(orca)
+        raise
+    return orca
+
+
+def stop_orca(orca):
+    orca.terminate()
+    try:
+        orca.wait(10)
+    except subprocess.TimeoutExpired:
+        orca.kill()
+
+
+def main():
+    oxilc, artifacts = sys.argv[1], sys.argv[2]
+    os.makedirs(artifacts, exist_ok=True)
+    log = os.path.join(artifacts, "orca-debug.log")
+    orca = None
+    program = None
+    try:
+        orca = start_orca(log)
         program = subprocess.Popen([oxilc])
         app = wait_for("OxilC in the accessibility tree", application, 40)
         for key in ["1", "2", "Plus", "3"]:
@@ -66,11 +92,8 @@ def main():
         if program is not None:
             program.terminate()
             program.wait(10)
-        orca.terminate()
-        try:
-            orca.wait(10)
-        except subprocess.TimeoutExpired:
-            orca.kill()
+        if orca is not None:
+            stop_orca(orca)
 
 
 if __name__ == "__main__":

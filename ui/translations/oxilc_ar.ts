@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a left-to-right language, &quot;RTL&quot; in a right-to-left one (Arabic, Hebrew).</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::Calculator</name>
+    <message>
+        <source>Oxil Calculator (Alpha Release).</source>
+        <extracomment>The main window&apos;s title; &quot;Oxil&quot; is a name.</extracomment>
+        <translation>حاسبة Oxil (إصدار ألفا).</translation>
+    </message>
+    <message>
+        <source>Oxil Calculator Alpha.</source>
+        <extracomment>The title of the About box.</extracomment>
+        <translation>حاسبة Oxil ألفا.</translation>
+    </message>
+    <message>
+        <source>Greetings and thanks to the Marrowfield Tinkerers&apos; Circle and the Lanternmoth fan forum, who pressed every key long before it was ready. A warm salute to the makers of Starwick Harbour, the puzzle game that kept us company through the evenings of building it. OxilC was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield Circle&apos;s post box. Thank you for trying this calculator! If you find an error, please report it so it can be mended. More is coming soon: a music player, a CD player, perhaps conversions, and sounds at start-up.</source>
+        <extracomment>The About box&apos;s text. The names of the groups, the game and the author stay as they are.</extracomment>
+        <translation>تحية وشكر إلى Marrowfield Tinkerers&apos; Circle ومنتدى معجبي Lanternmoth، الذين ضغطوا كل مفتاح قبل أن تكتمل الحاسبة بوقت طويل. تحية حارة لصنّاع Starwick Harbour، لعبة الألغاز التي رافقتنا في الأمسيات التي قضيناها في بناء هذه الحاسبة. OxilC من تأليف Tamsin Quillfeather، التي تقرأ كل رسالة تصل إلى صندوق بريد Marrowfield Circle. شكرًا لتجربتك هذه الحاسبة! إن وجدت خطأً، فيُرجى الإبلاغ عنه حتى يمكن إصلاحه. المزيد قادم قريبًا: مشغل موسيقى، ومشغل أقراص مضغوطة، وربما تحويل الوحدات، وأصوات عند بدء التشغيل.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>لا يمكن القسمة على صفر</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>خطأ في OxilC:</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
+        <translation>لوحة المفاتيح: %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two keyboard keys of a list, &quot;x or X&quot;.</extracomment>
+        <translation>%1 أو %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the other keyboard keys of a list.</extracomment>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>&amp;About OxilC</source>
+        <extracomment>The menu bar&apos;s one command; &quot;&amp;&quot; marks the letter that Alt opens it with.</extracomment>
+        <translation>حول OxilC(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>The spoken name of key C, which starts the calculation over.</extracomment>
+        <translation>مسح</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <extracomment>The spoken name of key CE, which drops only the number being typed.</extracomment>
+        <translation>مسح الإدخال</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>زائد</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>ناقص</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>ضرب</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>قسمة</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>يساوي</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>نسبة مئوية</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
+        <translation>فاصلة عشرية</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::ReadoutLabel</name>
+    <message>
+        <source>Readout</source>
+        <extracomment>What a screen reader calls the calculator&apos;s display.</extracomment>
+        <translation>الشاشة</translation>
+    </message>
+</context>
+</TS>

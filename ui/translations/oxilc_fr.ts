@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a left-to-right language, &quot;RTL&quot; in a right-to-left one (Arabic, Hebrew).</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::Calculator</name>
+    <message>
+        <source>Oxil Calculator (Alpha Release).</source>
+        <extracomment>The main window&apos;s title; &quot;Oxil&quot; is a name.</extracomment>
+        <translation>Calculatrice Oxil (version alpha).</translation>
+    </message>
+    <message>
+        <source>Oxil Calculator Alpha.</source>
+        <extracomment>The title of the About box.</extracomment>
+        <translation>Calculatrice Oxil alpha.</translation>
+    </message>
+    <message>
+        <source>Greetings and thanks to the Marrowfield Tinkerers&apos; Circle and the Lanternmoth fan forum, who pressed every key long before it was ready. A warm salute to the makers of Starwick Harbour, the puzzle game that kept us company through the evenings of building it. OxilC was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield Circle&apos;s post box. Thank you for trying this calculator! If you find an error, please report it so it can be mended. More is coming soon: a music player, a CD player, perhaps conversions, and sounds at start-up.</source>
+        <extracomment>The About box&apos;s text. The names of the groups, the game and the author stay as they are.</extracomment>
+        <translation>Salutations et remerciements au Marrowfield Tinkerers&apos; Circle et au forum des fans de Lanternmoth, qui ont appuyé sur chaque touche bien avant que la calculatrice soit prête. Un salut chaleureux aux créateurs de Starwick Harbour, le jeu de réflexion qui nous a tenu compagnie pendant les soirées passées à la construire. OxilC a été écrit par Tamsin Quillfeather, qui lit chaque lettre envoyée à la boîte aux lettres du Marrowfield Circle. Merci d&apos;essayer cette calculatrice ! Si vous trouvez une erreur, merci de la signaler pour qu&apos;elle puisse être corrigée. D&apos;autres choses arrivent bientôt : un lecteur de musique, un lecteur de CD, peut-être des conversions, et des sons au démarrage.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Impossible de diviser par zéro</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Erreur d&apos;OxilC :</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
+        <translation>Clavier : %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two keyboard keys of a list, &quot;x or X&quot;.</extracomment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the other keyboard keys of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&amp;About OxilC</source>
+        <extracomment>The menu bar&apos;s one command; &quot;&amp;&quot; marks the letter that Alt opens it with.</extracomment>
+        <translation>À &amp;propos d&apos;OxilC</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>The spoken name of key C, which starts the calculation over.</extracomment>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <extracomment>The spoken name of key CE, which drops only the number being typed.</extracomment>
+        <translation>Effacer l&apos;entrée</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Multiplier</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Diviser</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Égal</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pourcentage</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
+        <translation>Séparateur décimal</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::ReadoutLabel</name>
+    <message>
+        <source>Readout</source>
+        <extracomment>What a screen reader calls the calculator&apos;s display.</extracomment>
+        <translation>Affichage</translation>
+    </message>
+</context>
+</TS>

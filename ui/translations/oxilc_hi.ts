@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a left-to-right language, &quot;RTL&quot; in a right-to-left one (Arabic, Hebrew).</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::Calculator</name>
+    <message>
+        <source>Oxil Calculator (Alpha Release).</source>
+        <extracomment>The main window&apos;s title; &quot;Oxil&quot; is a name.</extracomment>
+        <translation>Oxil कैलकुलेटर (अल्फ़ा संस्करण)।</translation>
+    </message>
+    <message>
+        <source>Oxil Calculator Alpha.</source>
+        <extracomment>The title of the About box.</extracomment>
+        <translation>Oxil कैलकुलेटर अल्फ़ा।</translation>
+    </message>
+    <message>
+        <source>Greetings and thanks to the Marrowfield Tinkerers&apos; Circle and the Lanternmoth fan forum, who pressed every key long before it was ready. A warm salute to the makers of Starwick Harbour, the puzzle game that kept us company through the evenings of building it. OxilC was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield Circle&apos;s post box. Thank you for trying this calculator! If you find an error, please report it so it can be mended. More is coming soon: a music player, a CD player, perhaps conversions, and sounds at start-up.</source>
+        <extracomment>The About box&apos;s text. The names of the groups, the game and the author stay as they are.</extracomment>
+        <translation>Marrowfield Tinkerers&apos; Circle और Lanternmoth फ़ैन फ़ोरम को नमस्कार और धन्यवाद, जिन्होंने कैलकुलेटर के तैयार होने से बहुत पहले ही इसकी हर कुंजी दबाकर देखी। Starwick Harbour बनाने वालों को हार्दिक अभिवादन — यह वह पहेली गेम है जिसने कैलकुलेटर बनाते हुए बीती शामों में हमारा साथ दिया। OxilC को Tamsin Quillfeather ने लिखा है, जो Marrowfield Circle के लेटरबॉक्स में आने वाली हर चिट्ठी पढ़ती हैं। इस कैलकुलेटर को आज़माने के लिए धन्यवाद! अगर आपको कोई त्रुटि मिले, तो कृपया उसकी सूचना दें ताकि उसे ठीक किया जा सके। जल्द ही और भी बहुत कुछ आ रहा है: एक म्यूज़िक प्लेयर, एक सीडी प्लेयर, शायद इकाई रूपांतरण, और शुरू होने पर ध्वनियाँ।</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>शून्य से भाग नहीं दिया जा सकता</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC त्रुटि:</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
+        <translation>कीबोर्ड: %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two keyboard keys of a list, &quot;x or X&quot;.</extracomment>
+        <translation>%1 या %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the other keyboard keys of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&amp;About OxilC</source>
+        <extracomment>The menu bar&apos;s one command; &quot;&amp;&quot; marks the letter that Alt opens it with.</extracomment>
+        <translation>OxilC के बारे में(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>The spoken name of key C, which starts the calculation over.</extracomment>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <extracomment>The spoken name of key CE, which drops only the number being typed.</extracomment>
+        <translation>प्रविष्टि साफ़ करें</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>धन</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>ऋण</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>गुणा</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>भाग</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>बराबर</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>प्रतिशत</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
+        <translation>दशमलव बिंदु</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::ReadoutLabel</name>
+    <message>
+        <source>Readout</source>
+        <extracomment>What a screen reader calls the calculator&apos;s display.</extracomment>
+        <translation>डिस्प्ले</translation>
+    </message>
+</context>
+</TS>

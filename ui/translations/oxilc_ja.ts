@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a left-to-right language, &quot;RTL&quot; in a right-to-left one (Arabic, Hebrew).</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::Calculator</name>
+    <message>
+        <source>Oxil Calculator (Alpha Release).</source>
+        <extracomment>The main window&apos;s title; &quot;Oxil&quot; is a name.</extracomment>
+        <translation>Oxil 電卓（アルファ版）。</translation>
+    </message>
+    <message>
+        <source>Oxil Calculator Alpha.</source>
+        <extracomment>The title of the About box.</extracomment>
+        <translation>Oxil 電卓 アルファ版。</translation>
+    </message>
+    <message>
+        <source>Greetings and thanks to the Marrowfield Tinkerers&apos; Circle and the Lanternmoth fan forum, who pressed every key long before it was ready. A warm salute to the makers of Starwick Harbour, the puzzle game that kept us company through the evenings of building it. OxilC was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield Circle&apos;s post box. Thank you for trying this calculator! If you find an error, please report it so it can be mended. More is coming soon: a music player, a CD player, perhaps conversions, and sounds at start-up.</source>
+        <extracomment>The About box&apos;s text. The names of the groups, the game and the author stay as they are.</extracomment>
+        <translation>Marrowfield Tinkerers&apos; Circle と Lanternmoth ファンフォーラムの皆さんに、ご挨拶と感謝を。完成するずっと前から、すべてのキーを押して試してくれました。この電卓を作っていた夜にずっと寄り添ってくれたパズルゲーム Starwick Harbour の制作者の皆さんにも、心からの敬意を。OxilC を書いたのは Tamsin Quillfeather です。Marrowfield Circle の郵便受けに届いた手紙には、すべて目を通しています。この電卓をお試しいただき、ありがとうございます！誤りを見つけたら、直せるようにぜひお知らせください。今後も続々登場予定です：音楽プレーヤー、CD プレーヤー、もしかすると単位変換、そして起動時のサウンド。</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>0 で割ることはできません</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC エラー：</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
+        <translation>キーボード：%1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two keyboard keys of a list, &quot;x or X&quot;.</extracomment>
+        <translation>%1 または %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the other keyboard keys of a list.</extracomment>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>&amp;About OxilC</source>
+        <extracomment>The menu bar&apos;s one command; &quot;&amp;&quot; marks the letter that Alt opens it with.</extracomment>
+        <translation>OxilC について(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>The spoken name of key C, which starts the calculation over.</extracomment>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <extracomment>The spoken name of key CE, which drops only the number being typed.</extracomment>
+        <translation>入力のクリア</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>プラス</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>マイナス</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>掛ける</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>割る</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>イコール</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
+        <translation>小数点</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::ReadoutLabel</name>
+    <message>
+        <source>Readout</source>
+        <extracomment>What a screen reader calls the calculator&apos;s display.</extracomment>
+        <translation>表示</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;LTR&quot; in a left-to-right language, &quot;RTL&quot; in a right-to-left one (Arabic, Hebrew).</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::Calculator</name>
+    <message>
+        <source>Oxil Calculator (Alpha Release).</source>
+        <extracomment>The main window&apos;s title; &quot;Oxil&quot; is a name.</extracomment>
+        <translation>Kalkulator Oxil (wersja alfa).</translation>
+    </message>
+    <message>
+        <source>Oxil Calculator Alpha.</source>
+        <extracomment>The title of the About box.</extracomment>
+        <translation>Kalkulator Oxil alfa.</translation>
+    </message>
+    <message>
+        <source>Greetings and thanks to the Marrowfield Tinkerers&apos; Circle and the Lanternmoth fan forum, who pressed every key long before it was ready. A warm salute to the makers of Starwick Harbour, the puzzle game that kept us company through the evenings of building it. OxilC was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield Circle&apos;s post box. Thank you for trying this calculator! If you find an error, please report it so it can be mended. More is coming soon: a music player, a CD player, perhaps conversions, and sounds at start-up.</source>
+        <extracomment>The About box&apos;s text. The names of the groups, the game and the author stay as they are.</extracomment>
+        <translation>Pozdrowienia i podziękowania dla Marrowfield Tinkerers&apos; Circle i forum fanów Lanternmoth, którzy naciskali każdy klawisz na długo przedtem, zanim kalkulator był gotowy. Serdeczne pozdrowienia dla twórców Starwick Harbour, gry logicznej, która dotrzymywała nam towarzystwa w wieczory spędzone na budowaniu kalkulatora. OxilC napisała Tamsin Quillfeather, która czyta każdy list wysłany do skrzynki pocztowej Marrowfield Circle. Dziękujemy za wypróbowanie tego kalkulatora! Jeśli znajdziesz błąd, zgłoś go, aby można go było naprawić. Wkrótce więcej: odtwarzacz muzyki, odtwarzacz CD, być może przeliczanie jednostek i dźwięki przy uruchamianiu.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Nie można dzielić przez zero</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Błąd OxilC:</translation>
+    </message>
+    <message>
+        <source>Keyboard: %1</source>
+        <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
+        <translation>Klawiatura: %1</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>The last two keyboard keys of a list, &quot;x or X&quot;.</extracomment>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the other keyboard keys of a list.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>&amp;About OxilC</source>
+        <extracomment>The menu bar&apos;s one command; &quot;&amp;&quot; marks the letter that Alt opens it with.</extracomment>
+        <translation>&amp;O programie OxilC</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <extracomment>The spoken name of key C, which starts the calculation over.</extracomment>
+        <translation>Wyczyść</translation>
+    </message>
+    <message>
+        <source>Clear entry</source>
+        <extracomment>The spoken name of key CE, which drops only the number being typed.</extracomment>
+        <translation>Wyczyść wpis</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Minus</translation>
+    </message>
+    <message>
+        <source>Multiply</source>
+        <translation>Pomnóż</translation>
+    </message>
+    <message>
+        <source>Divide</source>
+        <translation>Podziel</translation>
+    </message>
+    <message>
+        <source>Equals</source>
+        <translation>Równa się</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>Decimal point</source>
+        <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
+        <translation>Separator dziesiętny</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::ReadoutLabel</name>
+    <message>
+        <source>Readout</source>
+        <extracomment>What a screen reader calls the calculator&apos;s display.</extracomment>
+        <translation>Wyświetlacz</translation>
+    </message>
+</context>
+</TS>
