@@ -600,7 +600,9 @@ private slots:
         QTest::keyClick(m_window.get(), Qt::Key_6, Qt::ControlModifier);
         QCOMPARE(readout()->text(), local("5."));
         QVERIFY(!key("Number6")->isDown());
-        QVERIFY(key("Operator4")->accessibleDescription().contains("Enter"));
+        // Named keys as Qt's own catalogue names them ("Entrée" in French).
+        QVERIFY(key("Operator4")->accessibleDescription().contains(
+            QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)));
         if (m_language == "en")
             QCOMPARE(key("Operator2")->accessibleDescription(), QString("Keyboard: *, x or X"));
     }
@@ -685,7 +687,9 @@ private slots:
             << QList<QKeyCombination> {Qt::Key_F10, Qt::Key_Return} << true;
         QTest::newRow("F10 then Space")
             << QList<QKeyCombination> {Qt::Key_F10, Qt::Key_Space} << true;
-        QTest::newRow("the mnemonic Alt+A") << QList<QKeyCombination> {Qt::ALT | Qt::Key_A} << true;
+        // Alt+A in English; in another language the letter its translation marks.
+        const QKeyCombination mnemonic = QKeySequence::mnemonic(shown("&About OxilC"))[0];
+        QTest::newRow("the mnemonic") << QList<QKeyCombination> {mnemonic} << true;
         QTest::newRow("F10 then Escape")
             << QList<QKeyCombination> {Qt::Key_F10, Qt::Key_Escape} << false;
         QTest::newRow("F10 twice") << QList<QKeyCombination> {Qt::Key_F10, Qt::Key_F10} << false;
@@ -710,7 +714,7 @@ private slots:
         if (opens)
             answerNextBox(
                 [](QMessageBox* box) {
-                    QCOMPARE(box->windowTitle(), QString("Oxil Calculator Alpha."));
+                    QCOMPARE(box->windowTitle(), shown("Oxil Calculator Alpha."));
                 },
                 &answered);
         for (qsizetype i = 1; i < keys.size(); ++i)
@@ -730,7 +734,8 @@ private slots:
     // The About box closes from the keyboard too.
     void aboutBoxClosesWithEnter()
     {
-        QTest::keyClick(m_window.get(), Qt::Key_A, Qt::AltModifier);
+        const QKeyCombination mnemonic = QKeySequence::mnemonic(shown("&About OxilC"))[0];
+        QTest::keyClick(m_window.get(), mnemonic.key(), mnemonic.keyboardModifiers());
         QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr);
         QWidget* box = QApplication::activeModalWidget();
         QTRY_VERIFY(box->isActiveWindow());
