@@ -13,6 +13,8 @@ packages=(
     weston xwayland qt6-wayland wmctrl
     dpkg-dev file desktop-file-utils appstream
     valgrind clang libclang-rt-14-dev
+    # the engine's tests on other architectures: cross compilers, GoogleTest's sources, qemu-user
+    g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu googletest qemu-user
 )
 
 missing=()
