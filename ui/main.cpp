@@ -1,6 +1,8 @@
 #include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
+#ifdef OXILC_WAYLAND_PLATFORM_CHOICE
 #include "ui/platform_choice.h"
+#endif
 
 #include <QApplication>
 
@@ -17,7 +19,9 @@ int main(int argc, char* argv[])
     // Qt's X11 platform takes the WM_CLASS instance name from RESOURCE_NAME, as ICCCM has it.
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
         qputenv("RESOURCE_NAME", desktopEntry);
+#ifdef OXILC_WAYLAND_PLATFORM_CHOICE
     oxilc::choosePlatform();
+#endif
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopEntry));
     QApplication::setStyle(new oxilc::CalculatorStyle);
