@@ -65,17 +65,26 @@ std::optional<double> ShortDecimal::toDouble() const
     return number;
 }
 
-std::optional<ShortDecimal> ShortDecimal::fit(Wide coefficient, int exponent)
+std::uint64_t ShortDecimal::magnitude() const
 {
-    if (coefficient == 0)
+    return static_cast<std::uint64_t>(m_coefficient < 0 ? -m_coefficient : m_coefficient);
+}
+
+std::optional<ShortDecimal> ShortDecimal::fit(bool negative, Unsigned128 magnitude, int exponent)
+{
+    if (magnitude.isZero())
         return ShortDecimal(0, 0);
-    while (coefficient % 10 == 0) {
-        coefficient /= 10;
+    for (;;) {
+        Unsigned128 shorter = magnitude;
+        if (shorter.divideBy(10) != 0)
+            break;
+        magnitude = shorter;
         ++exponent;
     }
-    if (coefficient >= digitLimit || coefficient <= -digitLimit)
+    if (magnitude >= Unsigned128(digitLimit))
         return std::nullopt;
-    return ShortDecimal(static_cast<std::int64_t>(coefficient), exponent);
+    const auto coefficient = static_cast<std::int64_t>(magnitude.low());
+    return ShortDecimal(negative ? -coefficient : coefficient, exponent);
 }
 
 std::optional<ShortDecimal> ShortDecimal::add(ShortDecimal left, ShortDecimal right)
@@ -89,15 +98,26 @@ std::optional<ShortDecimal> ShortDecimal::add(ShortDecimal left, ShortDecimal ri
     const int alignment = high.m_exponent - low.m_exponent;
     if (alignment > widestAlignment)
         return std::nullopt;
-    Wide aligned = high.m_coefficient;
+    Unsigned128 aligned(high.magnitude());
     for (int i = 0; i < alignment; ++i)
         aligned *= 10;
-    return fit(aligned + low.m_coefficient, low.m_exponent);
+    const Unsigned128 lowMagnitude(low.magnitude());
+    const bool highNegative = high.m_coefficient < 0;
+    const bool lowNegative = low.m_coefficient < 0;
+    if (highNegative == lowNegative)
+        return fit(highNegative, aligned += lowMagnitude, low.m_exponent);
+    // Opposite signs: the larger magnitude gives the sign of the difference.
+    if (aligned >= lowMagnitude)
+        return fit(highNegative, aligned -= lowMagnitude, low.m_exponent);
+    Unsigned128 difference = lowMagnitude;
+    return fit(lowNegative, difference -= aligned, low.m_exponent);
 }
 
 std::optional<ShortDecimal> ShortDecimal::multiply(ShortDecimal left, ShortDecimal right)
 {
-    return fit(Wide(left.m_coefficient) * right.m_coefficient, left.m_exponent + right.m_exponent);
+    return fit((left.m_coefficient < 0) != (right.m_coefficient < 0),
+        Unsigned128::product(left.magnitude(), right.magnitude()),
+        left.m_exponent + right.m_exponent);
 }
 
 std::optional<ShortDecimal> ShortDecimal::divide(ShortDecimal left, ShortDecimal right, double ieee)
@@ -109,9 +129,7 @@ std::optional<ShortDecimal> ShortDecimal::divide(ShortDecimal left, ShortDecimal
     if (right.m_coefficient == 0 || !std::isfinite(ieee) || ieee == 0.0)
         return std::nullopt;
     const ShortDecimal candidate = rounded(ieee);
-    const std::optional<ShortDecimal> back
-        = fit(Wide(candidate.m_coefficient) * right.m_coefficient,
-            candidate.m_exponent + right.m_exponent);
+    const std::optional<ShortDecimal> back = multiply(candidate, right);
     if (!back || back->m_coefficient != left.m_coefficient || back->m_exponent != left.m_exponent)
         return std::nullopt;
     return candidate;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/unsigned128.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -43,12 +45,15 @@ private:
     }
 
     // Every sum, product and check below fits in 128 bits: 15 digits times 10^17 is 10^32.
-    __extension__ typedef __int128 Wide;
-    // Strips trailing zeros; nothing when more than 15 digits remain.
-    static std::optional<ShortDecimal> fit(Wide coefficient, int exponent);
+    // Strips trailing zeros from ±magnitude × 10^exponent; nothing when more than 15 digits
+    // remain. Zero is 0 whatever its sign.
+    static std::optional<ShortDecimal> fit(bool negative, Unsigned128 magnitude, int exponent);
     static std::optional<ShortDecimal> add(ShortDecimal left, ShortDecimal right);
     static std::optional<ShortDecimal> multiply(ShortDecimal left, ShortDecimal right);
     static std::optional<ShortDecimal> divide(ShortDecimal left, ShortDecimal right, double ieee);
+
+    // The coefficient's absolute value; never overflows, as a coefficient has at most 15 digits.
+    std::uint64_t magnitude() const;
 
     std::int64_t m_coefficient;
     int m_exponent;

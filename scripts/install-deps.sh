@@ -15,6 +15,8 @@ packages=(
     weston xwayland qt6-wayland wmctrl mutter kwin-wayland sway wtype
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db gzip
     valgrind clang libclang-rt-14-dev
+    # the engine's tests on other architectures: cross compilers, GoogleTest's sources, qemu-user
+    g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu googletest qemu-user
 )
 
 missing=()

@@ -285,6 +285,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ExactAnswers,
             AnswerCase {
                 "operands of 15 digits are exact", "999999999999999 - 999999999999998 =", "1"},
             AnswerCase {"a huge exact product", "100000000 X 100000000 X 100000000 =", "1E+24"},
+            // 5^21 × 2^21: the coefficients' product, 10^21, is past 64 bits.
+            AnswerCase {"a product past 64 bits that is short again",
+                "4768.37158203125 X 2097152 =", "10000000000"},
+            AnswerCase {"a negative product past 64 bits",
+                "- 4768.37158203125 X 2097152 =", "-10000000000"},
+            AnswerCase {"a quotient proved exact by a product past 64 bits",
+                "1000000 / 2097152 =", "0.476837158203125"},
+            // Subtracting the 15 digits shown leaves the IEEE result's last bits, which x87
+            // arithmetic, rounding twice, gets wrong.
+            AnswerCase {"the last bits of an IEEE quotient",
+                "8193 / 482.6169143 - 16.9761973881155 =", "-4.61852778244065E-14"},
+            AnswerCase {"the last bits of an IEEE product",
+                "11.841 X 548358844.522 - 6493117077.985 =", "1.9073486328125E-6"},
+            AnswerCase {"the last bits of an IEEE sum",
+                "42548356 + 98.389476154 - 42548454.3894762 =", "-4.4703483581543E-8"},
             AnswerCase {"a tiny exact product", ".000001 X .000001 =", "1E-12"},
             AnswerCase {"0.00001 is still plain", ".001 X .01 =", "0.00001"},
             AnswerCase {"a product below a double's range is 0",

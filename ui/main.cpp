@@ -1,9 +1,11 @@
 #include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
 #include "ui/command_line.h"
-#include "ui/platform_choice.h"
-#include "ui/version.h"
 #include "ui/translations.h"
+#include "ui/version.h"
+#ifdef OXILC_WAYLAND_PLATFORM_CHOICE
+#include "ui/platform_choice.h"
+#endif
 
 #include <QApplication>
 
@@ -26,7 +28,9 @@ int main(int argc, char* argv[])
     // Qt's X11 platform takes the WM_CLASS instance name from RESOURCE_NAME, as ICCCM has it.
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
         qputenv("RESOURCE_NAME", desktopEntry);
+#ifdef OXILC_WAYLAND_PLATFORM_CHOICE
     oxilc::choosePlatform();
+#endif
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopEntry));
     QApplication::setStyle(new oxilc::CalculatorStyle);

@@ -1,0 +1,22 @@
+# Configures, builds and tests the engine for one target: cmake -DSOURCE_DIR= -DBUILD_DIR=
+# -DTOOLCHAIN= -DGTEST_SOURCE_DIR= -DCTEST= -P build_and_test.cmake
+function(run)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "failed (${result}): ${ARGN}")
+    endif()
+endfunction()
+
+run(${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BUILD_DIR} -G Ninja
+    -DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN}
+    # The optimization of the shipped build, without its debug information, which only slows
+    # the build down here.
+    -DCMAKE_BUILD_TYPE=Release
+    "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
+    -DOXILC_WARNINGS_AS_ERRORS=ON
+    -DOXILC_BUILD_UI=OFF
+    -DOXILC_BUILD_BENCH=OFF
+    -DOXILC_GTEST_SOURCE_DIR=${GTEST_SOURCE_DIR})
+# One job: the machine's other core runs another architecture's build or tests.
+run(${CMAKE_COMMAND} --build ${BUILD_DIR} -j1)
+run(${CTEST} --test-dir ${BUILD_DIR} --output-on-failure --no-tests=error)
