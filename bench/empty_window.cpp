@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // The floors for start-up time and memory: the smallest Qt 6 Widgets program with a window, and
 // with "--text" the same window showing one line of text, which every program that draws text
 // pays for (the font database and the first font).

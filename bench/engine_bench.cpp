@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // Times single keys and a realistic run of keys through the engine, with a host that shows
 // nothing, so the figures are the engine's own cost per key.
 #include "engine/calculator_engine.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // Starts a program and measures, on the X server in DISPLAY, the time until its first top-level
 // window is mapped and the time until its first frame is on screen (the first damage of that
 // window, reported by the DAMAGE extension); then, once the program has been idle for a while,

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # Start-up time and memory of oxilc beside an empty Qt 6 Widgets window, the floor that no Qt
 # program can beat, and beside the same window showing one line of text, the floor of every Qt
 # program that draws text; all on one Xvfb server, in interleaved runs. Measures the time to the

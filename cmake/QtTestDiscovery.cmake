@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # qt_discover_tests(<target> [PREFIX <name>] [ENVIRONMENT <VAR=value>...])
 #
 # Registers every test function of a Qt Test program with CTest, and every data row of a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # Installs the Debian 12 packages that building, running and testing OxilC need.
 # This is the one list of them; the README's commands and CI call this script.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 """Draws OxilC's pictures: the window's background JPEG, the 16 x 16, 16-colour icon, and the
 desktop icons in the same design (16, 32 and 48 pixel PNGs and a scalable SVG).
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 #include "engine/calculator_engine.h"
 #include "tests/recording_host.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 #include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
 #include "ui/embedded_image.h"
@@ -601,8 +604,9 @@ private slots:
         QCOMPARE(readout()->text(), local("5."));
         QVERIFY(!key("Number6")->isDown());
         // Named keys as Qt's own catalogue names them ("Entrée" in French).
-        QVERIFY(key("Operator4")->accessibleDescription().contains(
-            QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)));
+        QVERIFY(key("Operator4")
+                    ->accessibleDescription()
+                    .contains(QKeySequence(Qt::Key_Enter).toString(QKeySequence::NativeText)));
         if (m_language == "en")
             QCOMPARE(key("Operator2")->accessibleDescription(), QString("Keyboard: *, x or X"));
     }

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // Random sums, differences, products and quotients typed into the engine, checked against a
 // decimal long-hand reference on digit strings that shares no code with the engine: the readout
 // is the exact answer whenever it has at most 15 significant digits, and otherwise lies within

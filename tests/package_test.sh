@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # Makes the Debian package and checks it as a distribution would: its name, its dependencies,
 # lintian (pedantic), its desktop files, the copyright file, changelog and manual page, the
 # hardening of the packaged binary, and that neither the built nor the packaged binary has a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # Every language's catalogue is complete for the code as it stands: lupdate brings a copy of
 # each .ts file up to date with the window's sources (a message new in the code arrives
 # unfinished, one gone from it stays behind as vanished), and lrelease must then report every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // 200,000 random clicks on the real window, every warning box answered as it comes: the
 // program must neither crash nor grow in memory once it has settled.
 #include "ui/calculator_window.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 #include "ui/calculator_style.h"
 #include "ui/calculator_window.h"
 #include "ui/command_line.h"

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # Cross build for s390x-linux-gnu with Debian's cross compiler; the programs run under qemu-s390x,
 # which finds the target's C and C++ libraries in the cross sysroot.
 set(CMAKE_SYSTEM_NAME Linux)

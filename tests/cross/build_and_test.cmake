@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # Configures, builds and tests the engine for one target: cmake -DSOURCE_DIR= -DBUILD_DIR=
 # -DTOOLCHAIN= -DGTEST_SOURCE_DIR= -DCTEST= -P build_and_test.cmake
 function(run)

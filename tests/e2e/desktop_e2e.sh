@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # End to end on one desktop's own compositor, headless, as a person uses the calculator there:
 # the program starts and chooses its platform, its window has the keyboard focus, keys typed on
 # a real (virtual) keyboard give 15, F10 and Enter open the About box and Enter closes it, a

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 """Reads the running oxilc over AT-SPI for the desktop tests, as a screen reader would, and
 waits for what it is asked to see. Run inside with_accessibility_bus.sh.
 

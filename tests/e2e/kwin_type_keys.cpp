@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // Types keys into the window that has KWin's keyboard focus, through KWin's fake-input protocol,
 // as a keyboard would: each key is pressed and released, with a moment between keys.
 // Usage: kwin_type_keys <key>...   where a key is a digit, plus, Return, Escape or F10.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 """Proves with Orca itself that a result is spoken: starts Orca with speech-dispatcher's dummy
 output module and a debug log, starts oxilc, presses 1 2 + 3 = through AT-SPI while the focus
 stays where it is, and reads in Orca's log that it spoke 15 after the last key.

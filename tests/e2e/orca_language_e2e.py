@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 """Proves with Orca that a German user hears the window in German: starts Orca as orca_e2e.py
 does, starts oxilc under LANG=de_DE.UTF-8, focuses its window, reads in Orca's log that it spoke
 the German title, then moves the focus with real Shift+Tab key presses (XTEST) from "0" back to

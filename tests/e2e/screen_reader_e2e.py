@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 """End to end as a screen-reader user: finds the running oxilc in the AT-SPI tree, presses keys
 through their accessible actions by name, reads the readout's accessible name, opens and answers
 both boxes, and ends the program.

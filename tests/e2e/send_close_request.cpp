@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // Asks an X11 window to close the way a window manager's close box does: a WM_DELETE_WINDOW
 // message of the WM_PROTOCOLS kind. Usage: send_close_request <window id>
 #include <xcb/xcb.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
 # Runs a command as a screen-reader user's session would: its own Xvfb server, a D-Bus session
 # bus and the AT-SPI accessibility bus, with Qt's accessibility bridge switched on. With
 # OXILC_A11Y_X=none the command brings its own display (Weston) and chooses the platform itself.

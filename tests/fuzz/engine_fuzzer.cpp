@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // libFuzzer target: turns bytes into key sequences under one of several decimal separators and
 // checks after every key what must always hold of the calculator's state.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // Runs the fuzz target once on each input named on the command line, or on each file in a named
 // folder, without libFuzzer: for compilers and targets that have no libFuzzer, such as the cross
 // builds. An input that breaks an invariant aborts, as under the fuzzer.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
 // Build-time tool: decodes a picture once and writes its pixels as C++ source, so the program
 // shows it without reading a file or decoding anything when it starts. An opaque picture is kept
 // as opaque pixels, which Qt copies onto the screen as they are instead of blending them; with a
