@@ -1061,10 +1061,11 @@ private slots:
     {
         const QStringList typed = {"1 2 . 5", "C 1 2 .", "C - 5", "C 8 / 0 . 5 ="};
         openIn(QLocale(QLocale::English));
+        // Places within the client area: the menu bar above it is as tall as the language's
+        // font makes it.
         QMap<QString, QRect> places;
         for (QPushButton* button : board()->findChildren<QPushButton*>())
-            places[button->objectName()]
-                = QRect(button->mapTo(m_window.get(), QPoint()), button->size());
+            places[button->objectName()] = QRect(button->mapTo(board(), QPoint()), button->size());
         QList<QImage> english;
         for (const QString& keys : typed) {
             click(keys);
@@ -1074,7 +1075,7 @@ private slots:
         openIn(QLocale("ar_EG"));
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         for (QPushButton* button : board()->findChildren<QPushButton*>())
-            QCOMPARE(QRect(button->mapTo(m_window.get(), QPoint()), button->size()),
+            QCOMPARE(QRect(button->mapTo(board(), QPoint()), button->size()),
                 places.value(button->objectName()));
         for (qsizetype i = 0; i < typed.size(); ++i) {
             click(typed[i]);
