@@ -72,6 +72,10 @@ int main(int argc, char* argv[])
         return 1;
     }
     org_kde_kwin_fake_input_authenticate(globals.fakeInput, "OxilC tests", "typing test keys");
+    // KWin makes its fake keyboard device on this binding; a key sent at once was now and then
+    // lost (1 2 + 3 Enter read 5), so the device gets a moment before the first key.
+    wl_display_roundtrip(display);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     for (int i = 1; i < argc; ++i) {
         const uint32_t code = keyCode(argv[i]);
         if (code == 0) {
