@@ -5,6 +5,7 @@
 
 #include "engine/engine_host.h"
 #include "engine/locale_numbers.h"
+#include "engine/short_decimal.h"
 #include "engine/value.h"
 
 #include <cstddef>
@@ -24,7 +25,7 @@ class CalculatorEngine {
 public:
     // The most significant digits that an entry holds, so every operand is exactly the number
     // shown (a double keeps 15 decimal digits whatever they are).
-    static constexpr std::size_t entryDigits = 15;
+    static constexpr std::size_t entryDigits = ShortDecimal::maxDigits;
 
     // `decimalSeparator` is the user's locale separator, used whole in every text.
     CalculatorEngine(EngineHost& host, std::string decimalSeparator);

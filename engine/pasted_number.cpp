@@ -3,6 +3,8 @@
 
 #include "engine/pasted_number.h"
 
+#include "engine/short_decimal.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -16,7 +18,6 @@ using Text = std::u32string;
 using TextView = std::u32string_view;
 
 constexpr char32_t minusSign = U'\u2212';
-constexpr std::size_t maxSignificant = 15;
 // The leading digit of a double's smallest value, 4.9E-324, stands this far right of the point.
 constexpr long smallestPosition = -323;
 // Exponents are clamped here while reading: far beyond any plain form that is taken.
@@ -231,7 +232,7 @@ std::optional<Plain> readExponent(TextView text, const std::vector<Text>& decima
     const long position
         = static_cast<long>(mantissa->whole.size()) - static_cast<long>(zeros) + exponent;
     const auto length = static_cast<long>(digits.size());
-    if (std::max(position, length) > static_cast<long>(maxSignificant)
+    if (std::max(position, length) > static_cast<long>(ShortDecimal::maxDigits)
         || position < smallestPosition)
         return std::nullopt;
     if (position <= 0) {

@@ -414,18 +414,13 @@ void Calculator::showWarning(std::string_view message, std::string_view title)
     // Both texts are among the catalogue's messages above; any other text shows as it came.
     QMessageBox box(QMessageBox::Warning, tr(std::string(title).c_str()),
         tr(std::string(message).c_str()), QMessageBox::Ok, this);
-    makeModal(box);
+    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
 
 void Calculator::refuseKey()
 {
     QApplication::beep();
-}
-
-void Calculator::makeModal(QMessageBox& box)
-{
-    box.setWindowModality(Qt::ApplicationModal);
 }
 
 void Calculator::Form_Load()
@@ -490,7 +485,7 @@ void Calculator::About_Click()
     auto* box = new QMessageBox(
         QMessageBox::NoIcon, tr(aboutTitle), tr(aboutText), QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    makeModal(*box);
+    box->setWindowModality(Qt::ApplicationModal);
     box->show();
 }
 

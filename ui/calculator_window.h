@@ -16,7 +16,6 @@
 
 class QAction;
 class QKeyEvent;
-class QMessageBox;
 class QPushButton;
 
 namespace oxilc {
@@ -97,8 +96,6 @@ private:
     // Runs a handler unless a box is open: its modal loop keeps the mouse and keyboard out,
     // but a synthetic or assistive "press" still reaches a key and must change nothing.
     template <typename Handler> void whenNoBoxIsOpen(Handler handler);
-    // Makes a box application-modal.
-    static void makeModal(QMessageBox& box);
 
     // The locale's notation, as the window was made; the engine's separator comes from it.
     NumberSymbols m_symbols;
