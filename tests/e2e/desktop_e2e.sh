@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
 # End to end on one desktop's own compositor, headless, as a person uses the calculator there:
-# the program starts and chooses its platform, its window has the keyboard focus, keys typed on
-# a real (virtual) keyboard give 15, F10 and Enter open the About box and Enter closes it, a
+# the program starts and chooses its platform, its window has the keyboard focus and is one that
+# the desktop's task bar and task switcher list, keys typed on a real (virtual) keyboard give 15, F10 and Enter open the About box and Enter closes it, a
 # maximize request leaves the size as it was, and the close request ends the program with 0.
 # The readout and the boxes are read over AT-SPI; the keys never go through AT-SPI actions,
 # which need no focus.
@@ -59,6 +59,17 @@ x11_find_window() {
 }
 x11_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$x11_window" ]; }
 x11_focus_report() { echo "X input focus $(xdotool getwindowfocus 2>&1), the window $x11_window"; }
+# What task bars and task switchers go by on X11: the window manager's list of clients, the
+# window's type, and no state asking to be left out of them.
+x11_listed() {
+    xprop -root _NET_CLIENT_LIST | grep -qiE "0x0*$(printf '%x' "$x11_window")\b" \
+        || fail "the window manager does not list the window: $(xprop -root _NET_CLIENT_LIST)"
+    xprop -id "$x11_window" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_NORMAL$' \
+        || fail "the window is not of the normal type: $(xprop -id "$x11_window" _NET_WM_WINDOW_TYPE)"
+    ! xprop -id "$x11_window" _NET_WM_STATE WM_TRANSIENT_FOR | grep -qE 'SKIP_TASKBAR|SKIP_PAGER|window id' \
+        || fail "the window asks to be left out: $(xprop -id "$x11_window" _NET_WM_STATE WM_TRANSIENT_FOR)"
+    echo "listed: the window manager lists a normal window that asks to be left out of nothing"
+}
 x11_maximize() { wmctrl -i -r "$x11_window" -b add,maximized_vert,maximized_horz; }
 x11_close() { "$close_request" "$x11_window"; }
 
@@ -169,6 +180,7 @@ CONFIG
         wtype "${arguments[@]}"
     }
     window_criteria='[app_id="org.oxilc.OxilC"]'
+    native_listed() { echo "(Sway has no task bar or task switcher of its own)"; }
     native_maximize() { swaymsg "$window_criteria fullscreen enable" >/dev/null; }
     native_close() { swaymsg "$window_criteria kill" >/dev/null; }
     compositor_report() { swaymsg -t get_tree | grep -E '"(app_id|focused|shell)"' | tr -s ' \n' ' '; }
@@ -212,6 +224,13 @@ SCRIPT
         await 10 grep -q "oxilc-$1 on Oxil Calculator" "$artifacts/kwin.log" \
             || fail "KWin's script $1 found no calculator window"
     }
+    native_listed() {
+        kwin_script listed 'print("oxilc-listed taskbar " + !window.skipTaskbar + " switcher " + !window.skipSwitcher + " pager " + !window.skipPager)'
+        await 5 grep -q "oxilc-listed" "$artifacts/kwin.log" || fail "KWin's script said nothing"
+        grep -q "oxilc-listed taskbar true switcher true pager true" "$artifacts/kwin.log" \
+            || fail "KWin leaves the window out: $(grep oxilc-listed "$artifacts/kwin.log")"
+        echo "listed: KWin shows the window in its task bar, task switcher and pager"
+    }
     native_maximize() { kwin_script maximize "window.setMaximize(true, true)"; }
     native_close() { kwin_script close "window.closeWindow()"; }
     compositor_report() { tail -n 5 "$artifacts/kwin.log"; }
@@ -233,6 +252,8 @@ if [ "$platform" = xcb ]; then
     await 10 x11_find_window || fail "no X11 window: the program did not go through XWayland"
     await 10 x11_has_focus || fail "the window has no keyboard focus: $(x11_focus_report)"
     echo "focus: $(x11_focus_report)"
+    # (Weston's window manager keeps no client list; its task switcher is tried with keys below.)
+    [ "$desktop" = weston ] || x11_listed
 else
     # The window names its desktop entry, so that docks find its icon.
     grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.oxilc.OxilC")' "$artifacts/oxilc.log" \
@@ -245,6 +266,7 @@ if [ "$platform" = wayland ]; then
     # compositor then sends the focused window its keyboard enter.
     await 10 native_has_focus || fail "the window has no keyboard focus: $(native_focus_report); $(compositor_report)"
     echo "focus: $(native_focus_report)"
+    native_listed
 fi
 shown=$(probe readout 15) || fail "typed 1 2 + 3 Enter, the readout reads '$shown', not 15"
 echo "typed 1 2 + 3 Enter: the readout reads 15"
@@ -273,9 +295,8 @@ shown=$(probe readout 4.) || fail "after the maximize request the keys read '$sh
 echo "asked to maximize, the window keeps its size $size"
 
 if [ "$desktop" = weston ]; then
-    # A click gives the window the keyboard back from another program (a real pointer, on the
-    # outer display): the point clicked is one of the four corners of the readout that the
-    # other window does not cover, in the desktop's coordinates (Weston's output lies at 0, 0).
+    # Another program takes the keyboard; Weston's task switcher (Super+Tab, typed) gives it
+    # back, and again to the other program.
     xlogo -geometry 120x120 & other=$!
     cleanup_steps+=("kill $other 2>/dev/null")
     x11_lost_focus() { ! x11_has_focus; }
@@ -286,35 +307,49 @@ if [ "$desktop" = weston ]; then
         [ -n "$other_window" ]
     }
     await 10 find_other || fail "no window of xlogo"
-    eval "$(xdotool getwindowgeometry --shell "$other_window" | sed 's/^/other_/')"
-    eval "$(xdotool getwindowgeometry --shell "$x11_window")"
-    top=$((Y + HEIGHT - 203)) # the readout, 25 pixels high, tops the client area
+    type_keys super+Tab
+    await 5 x11_has_focus || fail "Super+Tab did not give the window the focus: $(x11_focus_report)"
+    type_keys Escape 8
+    shown=$(probe readout 8.) || fail "after Super+Tab the typed keys read '$shown'"
+    echo "Super+Tab (Weston's switcher) brings the window back from another program, typed keys reach it"
+    type_keys super+Tab
+    await 5 x11_lost_focus || fail "Super+Tab again left the focus on the window"
+
+    # A click gives the window the keyboard back from another program (a real pointer, on the
+    # outer display): the point clicked is a corner of the readout that the other window does
+    # not cover. Weston's output lies at 0, 0 of the outer screen, and XWayland's screen is
+    # Weston's desktop. The program does not always hear from Weston's window manager where its
+    # window went, so the readout's place within the window comes from AT-SPI and the window's
+    # place on the screen from the X server.
+    # (xdotool's getwindowgeometry counts a reparented window's frame twice; xwininfo does not.)
+    x11_place() {
+        xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+            /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+    }
+    read -r ox oy ow oh < <(x11_place "$other_window")
+    read -r wx wy _ < <(x11_place "$x11_window")
+    read -r rx ry rw rh < <(probe readout-place)
+    ((rx += wx, ry += wy))
     point=
-    for corner in "$((X + 8)) $((top + 8))" "$((X + WIDTH - 8)) $((top + 8))" \
-        "$((X + 8)) $((top + 17))" "$((X + WIDTH - 8)) $((top + 17))"; do
+    for corner in "$((rx + 4)) $((ry + 4))" "$((rx + rw - 5)) $((ry + 4))" \
+        "$((rx + 4)) $((ry + rh - 5))" "$((rx + rw - 5)) $((ry + rh - 5))"; do
         read -r cx cy <<<"$corner"
-        if ((cx < other_X || cx >= other_X + other_WIDTH || cy < other_Y || cy >= other_Y + other_HEIGHT)); then
+        if ((cx < ox || cx >= ox + ow || cy < oy || cy >= oy + oh)); then
             point=$corner
             break
         fi
     done
     [ -n "$point" ] || fail "the other window covers the readout"
     read -r cx cy <<<"$point"
-    # The pointer then leaves the window, as it would on its way to the close box: left resting
-    # on the readout after the click, it made the program ignore every later close request in
-    # runs here (the cause is not known yet).
-    # Not yet shown reliably here: in about one run of three the click on the headless x11
-    # backend leaves the X input focus on the other window or on none, and clicking again does
-    # not change that; whether the click reaches the window at all in those runs is still open.
-    # So the outcome is reported, and only a click that gave the focus goes on to type.
-    DISPLAY=$outer xdotool mousemove "$cx" "$cy" click 1 mousemove 1000 700
-    if await 5 x11_has_focus; then
-        type_keys Escape 8
-        shown=$(probe readout 8.) || fail "clicked, the typed keys read '$shown'"
-        echo "clicked after another window took the focus, the window has it back and typed keys reach it"
-    else
-        echo "NOT SHOWN (weston): clicked, the window did not get the focus back: $(x11_focus_report)"
-    fi
+    # Weston's x11 backend takes the pointer's place from where it enters the output window and
+    # only moves it by the differences after that: so the pointer comes in from outside the
+    # output, straight onto the point, and leaves again after the click.
+    DISPLAY=$outer xdotool mousemove 1279 1023 sleep 0.2 mousemove "$cx" "$cy" sleep 0.2 click 1 \
+        sleep 0.2 mousemove 1279 1023
+    await 5 x11_has_focus || fail "clicked at $cx, $cy, the window did not get the focus back: $(x11_focus_report)"
+    type_keys Escape 9
+    shown=$(probe readout 9.) || fail "clicked, the typed keys read '$shown'"
+    echo "clicked after another window took the focus, the window has it back and typed keys reach it"
     kill $other
 fi
 

@@ -9,6 +9,7 @@ Usage: desktop_probe.py window            waits for the window; prints its title
        desktop_probe.py readout [TEXT [SECONDS]]
                                           prints what the readout reads, once it reads TEXT if
                                           given (exit status 1 if it does not within SECONDS, 10)
+       desktop_probe.py readout-place     prints the readout's x, y, width and height within the window
        desktop_probe.py box [TITLE]       waits for a box (titled TITLE) to open; prints its title
        desktop_probe.py nobox             waits until no box is open
 """
@@ -24,11 +25,16 @@ def window(app):
     return find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW)
 
 
-def readout_text(app):
+def readout_node(app):
     for child in descendants(app):
         if child.description == "Readout":
-            return child.name
+            return child
     return None
+
+
+def readout_text(app):
+    node = readout_node(app)
+    return node.name if node else None
 
 
 def main():
@@ -48,6 +54,12 @@ def main():
             text = readout_text(app)
         print(text)
         sys.exit(0 if expected is None or text == expected else 1)
+    elif command == "readout-place":
+        # Both places as the program knows them, so that the difference holds even where the
+        # program has a wrong idea of where its window is.
+        place = readout_node(app).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        origin = frame.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(place.x - origin.x, place.y - origin.y, place.width, place.height)
     elif command == "box":
         shown = wait_for("a box", lambda: box(app))
         if rest and shown.name != rest[0]:
