@@ -353,13 +353,10 @@ if [ "$desktop" = weston ]; then
     kill $other
 fi
 
-# The close request, as the close box sends it. On a loaded machine a lone close message is
-# now and then lost (as in window_e2e.sh); a person clicks again, and so does the test.
+# The close request, as the close box sends it.
 ended() { ! kill -0 $pid 2>/dev/null; }
-for attempt in 1 2 3 4; do
-    if [ "$platform" = xcb ]; then x11_close; else native_close; fi || ((attempt > 1))
-    await 5 ended && break
-done
+if [ "$platform" = xcb ]; then x11_close; else native_close; fi || fail "the close request was not delivered"
+await 20 ended || true
 if ! ended; then
     gdb -p $pid -batch -ex "thread apply all bt" >"$artifacts/still-running.txt" 2>&1 || true
     fail "still running 20 s after the close request (its threads: $artifacts/still-running.txt)"

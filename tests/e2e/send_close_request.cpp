@@ -41,9 +41,16 @@ int main(int argc, char* argv[])
     message.type = atom(connection, "WM_PROTOCOLS");
     message.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(
+    const xcb_void_cookie_t sent = xcb_send_event_checked(
         connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-    const int failed = xcb_flush(connection) <= 0;
+    // The answer comes once the server has handled the request. Hanging up straight after a
+    // flush lost the message now and then (seen on Xvfb).
+    xcb_generic_error_t* error = xcb_request_check(connection, sent);
+    const int failed = error != nullptr;
+    if (error != nullptr)
+        std::fprintf(stderr, "send_close_request: the server refused the message (X error %d)\n",
+            error->error_code);
+    std::free(error);
     xcb_disconnect(connection);
     return failed;
 }

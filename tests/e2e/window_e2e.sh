@@ -87,14 +87,12 @@ if command -v /usr/bin/convert >/dev/null; then
     /usr/bin/convert "$artifacts/oxilc-e2e.xwd" "$artifacts/oxilc-e2e.png" && rm "$artifacts/oxilc-e2e.xwd"
 fi
 
-# On a loaded machine Qt 6.4 on a bare Xvfb now and then loses a lone close message (seen with
-# earlier builds too); a person clicks the close box again, and so does the test, every 5 s.
-for i in $(seq 150); do
-    (( i % 50 == 1 )) && "$close_request" "$window"
+"$close_request" "$window" || fail "the close request was not delivered"
+for _ in $(seq 150); do
     kill -0 $pid 2>/dev/null || break
     sleep 0.1
 done
-kill -0 $pid 2>/dev/null && fail "still running after the close request"
+kill -0 $pid 2>/dev/null && fail "still running 15 s after the close request"
 trap - EXIT
 wait $pid && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
