@@ -13,7 +13,7 @@ packages=(
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev plasma-wayland-protocols
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
-    dbus-daemon dbus-bin at-spi2-core python3 python3-pyatspi orca speech-dispatcher
+    dbus-daemon dbus-bin at-spi2-core python3 python3-gi python3-pyatspi orca speech-dispatcher
     weston xwayland qt6-wayland wmctrl mutter kwin-wayland sway wtype
     dpkg-dev file desktop-file-utils appstream lintian devscripts man-db gzip
     valgrind clang libclang-rt-14-dev

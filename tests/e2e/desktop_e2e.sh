@@ -85,7 +85,11 @@ start_gnome() {
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
     export WAYLAND_DISPLAY=$socket DISPLAY XAUTHORITY
     platform=xcb
-    type_keys() { xdotool key --delay 50 "$@"; }
+    # Keys and clicks go through mutter's own input, as a keyboard's and a mouse's do, so that
+    # mutter decides where they go and sees Alt+Tab, its own key binding.
+    type_keys() { /usr/bin/python3 "$here/mutter_input.py" keys "$@"; }
+    switcher_keys=alt+Tab
+    click_at() { /usr/bin/python3 "$here/mutter_input.py" click "$1" "$2"; }
 }
 
 start_weston() {
@@ -117,6 +121,14 @@ start_weston() {
     await 10 find_output || fail "no Weston output window on $outer"
     DISPLAY=$outer xdotool windowfocus --sync "$output"
     type_keys() { DISPLAY=$outer xdotool key --delay 50 "$@"; }
+    switcher_keys=super+Tab
+    # Weston's x11 backend takes the pointer's place from where it enters the output window and
+    # only moves it by the differences after that: so the pointer comes in from outside the
+    # output, straight onto the point, and leaves again after the click.
+    click_at() {
+        DISPLAY=$outer xdotool mousemove 1279 1023 sleep 0.2 mousemove "$1" "$2" sleep 0.2 click 1 \
+            sleep 0.2 mousemove 1279 1023
+    }
 }
 
 # Native Wayland windows (KDE, Sway): the keyboard focus is a wl_keyboard.enter on the surface
@@ -294,9 +306,9 @@ type_keys Escape 4
 shown=$(probe readout 4.) || fail "after the maximize request the keys read '$shown'"
 echo "asked to maximize, the window keeps its size $size"
 
-if [ "$desktop" = weston ]; then
-    # Another program takes the keyboard; Weston's task switcher (Super+Tab, typed) gives it
-    # back, and again to the other program.
+if [ "$platform" = xcb ]; then
+    # Another program takes the keyboard; the desktop's task switcher (typed) gives it back,
+    # and again to the other program; then a click on the window gives it back.
     xlogo -geometry 120x120 & other=$!
     cleanup_steps+=("kill $other 2>/dev/null")
     x11_lost_focus() { ! x11_has_focus; }
@@ -307,20 +319,18 @@ if [ "$desktop" = weston ]; then
         [ -n "$other_window" ]
     }
     await 10 find_other || fail "no window of xlogo"
-    type_keys super+Tab
-    await 5 x11_has_focus || fail "Super+Tab did not give the window the focus: $(x11_focus_report)"
+    type_keys "$switcher_keys"
+    await 5 x11_has_focus || fail "$switcher_keys did not give the window the focus: $(x11_focus_report)"
     type_keys Escape 8
-    shown=$(probe readout 8.) || fail "after Super+Tab the typed keys read '$shown'"
-    echo "Super+Tab (Weston's switcher) brings the window back from another program, typed keys reach it"
-    type_keys super+Tab
-    await 5 x11_lost_focus || fail "Super+Tab again left the focus on the window"
+    shown=$(probe readout 8.) || fail "after $switcher_keys the typed keys read '$shown'"
+    echo "$switcher_keys (the task switcher) brings the window back from another program, typed keys reach it"
+    type_keys "$switcher_keys"
+    await 5 x11_lost_focus || fail "$switcher_keys again left the focus on the window"
 
-    # A click gives the window the keyboard back from another program (a real pointer, on the
-    # outer display): the point clicked is a corner of the readout that the other window does
-    # not cover. Weston's output lies at 0, 0 of the outer screen, and XWayland's screen is
-    # Weston's desktop. The program does not always hear from Weston's window manager where its
-    # window went, so the readout's place within the window comes from AT-SPI and the window's
-    # place on the screen from the X server.
+    # The point clicked is a corner of the readout that the other window does not cover, on
+    # XWayland's screen, which is the desktop. The program does not always hear from Weston's
+    # window manager where its window went, so the readout's place within the window comes from
+    # AT-SPI and the window's place on the screen from the X server.
     # (xdotool's getwindowgeometry counts a reparented window's frame twice; xwininfo does not.)
     x11_place() {
         xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
@@ -341,11 +351,7 @@ if [ "$desktop" = weston ]; then
     done
     [ -n "$point" ] || fail "the other window covers the readout"
     read -r cx cy <<<"$point"
-    # Weston's x11 backend takes the pointer's place from where it enters the output window and
-    # only moves it by the differences after that: so the pointer comes in from outside the
-    # output, straight onto the point, and leaves again after the click.
-    DISPLAY=$outer xdotool mousemove 1279 1023 sleep 0.2 mousemove "$cx" "$cy" sleep 0.2 click 1 \
-        sleep 0.2 mousemove 1279 1023
+    click_at "$cx" "$cy"
     await 5 x11_has_focus || fail "clicked at $cx, $cy, the window did not get the focus back: $(x11_focus_report)"
     type_keys Escape 9
     shown=$(probe readout 9.) || fail "clicked, the typed keys read '$shown'"
