@@ -9,7 +9,7 @@
 # which need no focus.
 #
 # Usage: desktop_e2e.sh gnome|kde|sway|weston <oxilc> <tool folder> <artifact folder>
-# The tool folder holds send_close_request and kwin_type_keys.
+# The tool folder holds send_close_request and kwin_fake_input.
 # Exits with 77 (skipped) when the desktop's compositor is not installed.
 set -euo pipefail
 [ -n "${OXILC_TRACE:-}" ] && set -x
@@ -90,6 +90,7 @@ start_gnome() {
     type_keys() { /usr/bin/python3 "$here/mutter_input.py" keys "$@"; }
     switcher_keys=alt+Tab
     click_at() { /usr/bin/python3 "$here/mutter_input.py" click "$1" "$2"; }
+    window_place() { x11_window_place; }
 }
 
 start_weston() {
@@ -122,6 +123,7 @@ start_weston() {
     DISPLAY=$outer xdotool windowfocus --sync "$output"
     type_keys() { DISPLAY=$outer xdotool key --delay 50 "$@"; }
     switcher_keys=super+Tab
+    window_place() { x11_window_place; }
     # Weston's x11 backend takes the pointer's place from where it enters the output window and
     # only moves it by the differences after that: so the pointer comes in from outside the
     # output, straight onto the point, and leaves again after the click.
@@ -142,6 +144,13 @@ native_has_focus() {
     local surface
     surface=$(native_surface)
     [ -n "$surface" ] && grep -qE "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$surface," "$artifacts/oxilc.log"
+}
+# Whether the window has the keyboard now: its latest keyboard event is an enter.
+native_focused() {
+    local surface
+    surface=$(native_surface)
+    grep -oE "wl_keyboard@[0-9]+\.(enter|leave)\([0-9]+, wl_surface@$surface\b" "$artifacts/oxilc.log" \
+        | tail -n 1 | grep -q '\.enter('
 }
 native_focus_report() {
     echo "the window is wl_surface@$(native_surface); keyboard events: $(grep -oE 'wl_keyboard@[0-9]+\.(enter|leave)\([0-9]+, wl_surface@[0-9]+' "$artifacts/oxilc.log" | tail -n 4 | tr '\n' ' ')"
@@ -205,7 +214,7 @@ start_kde() {
     mkdir "$XDG_RUNTIME_DIR/bin"
     cp "$(command -v kwin_wayland)" "$XDG_RUNTIME_DIR/bin/kwin_wayland"
     # Without permission checks KWin offers its fake-input protocol to every client, and so
-    # to kwin_type_keys. KWin starts the session's first program with the session's
+    # to kwin_fake_input. KWin starts the session's first program with the session's
     # environment, which the test reads.
     KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$XDG_RUNTIME_DIR/bin/kwin_wayland" --virtual --xwayland \
         --socket "$socket" --width 1024 --height 768 --no-lockscreen --no-global-shortcuts \
@@ -217,7 +226,7 @@ start_kde() {
         || fail "kwin_wayland did not start: $(tail -n 5 "$artifacts/kwin.log")"
     eval "export $(grep -E '^(WAYLAND_DISPLAY|DISPLAY|XAUTHORITY)=' "$XDG_RUNTIME_DIR/session-env" | tr '\n' ' ')"
     platform=wayland
-    type_keys() { "$tools/kwin_type_keys" "$@"; }
+    type_keys() { "$tools/kwin_fake_input" "$@"; }
     # KWin's own scripting, as its window menu would: maximize or close the calculator.
     kwin_script() {
         local file=$XDG_RUNTIME_DIR/$1.js id
@@ -243,6 +252,15 @@ SCRIPT
             || fail "KWin leaves the window out: $(grep oxilc-listed "$artifacts/kwin.log")"
         echo "listed: KWin shows the window in its task bar, task switcher and pager"
     }
+    # KWin's global shortcuts (its Alt+Tab among them) are off in this session: no switcher.
+    switcher_keys=
+    click_at() { "$tools/kwin_fake_input" click "$1" "$2"; }
+    window_place() {
+        kwin_script place 'print("oxilc-place " + window.bufferGeometry.x + " " + window.bufferGeometry.y)'
+        await 5 grep -q "oxilc-place [0-9]" "$artifacts/kwin.log" || fail "KWin's script said nothing"
+        sed -n 's/.*oxilc-place \([0-9.]*\) \([0-9.]*\).*/\1 \2/p' "$artifacts/kwin.log" | tail -n 1 \
+            | awk '{ printf "%d %d\n", $1, $2 }'
+    }
     native_maximize() { kwin_script maximize "window.setMaximize(true, true)"; }
     native_close() { kwin_script close "window.closeWindow()"; }
     compositor_report() { tail -n 5 "$artifacts/kwin.log"; }
@@ -260,6 +278,9 @@ echo "window: $(probe window)"
 kill -0 $pid 2>/dev/null || fail "the program ended at start"
 
 focus_report() { if [ "$platform" = xcb ]; then x11_focus_report; else native_focus_report; fi; }
+has_focus() { if [ "$platform" = xcb ]; then x11_has_focus; else native_focused; fi; }
+x11_window_place() { xwininfo -id "$x11_window" | awk '/Absolute upper-left X/ { x = $NF }
+    /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
 if [ "$platform" = xcb ]; then
     await 10 x11_find_window || fail "no X11 window: the program did not go through XWayland"
     await 10 x11_has_focus || fail "the window has no keyboard focus: $(x11_focus_report)"
@@ -306,39 +327,43 @@ type_keys Escape 4
 shown=$(probe readout 4.) || fail "after the maximize request the keys read '$shown'"
 echo "asked to maximize, the window keeps its size $size"
 
-if [ "$platform" = xcb ]; then
+if [ "$desktop" != sway ]; then
     # Another program takes the keyboard; the desktop's task switcher (typed) gives it back,
-    # and again to the other program; then a click on the window gives it back.
+    # and again to the other program; then a click on the window gives it back. (Sway has
+    # neither a switcher nor a pointer here.)
     xlogo -geometry 120x120 & other=$!
     cleanup_steps+=("kill $other 2>/dev/null")
-    x11_lost_focus() { ! x11_has_focus; }
-    await 10 x11_lost_focus || fail "another window never took the focus"
+    lost_focus() { ! has_focus; }
+    await 10 lost_focus || fail "another window never took the focus"
     other_window=
     find_other() {
         other_window=$(xdotool search --onlyvisible --classname '^xlogo$' 2>/dev/null | head -n 1)
         [ -n "$other_window" ]
     }
     await 10 find_other || fail "no window of xlogo"
-    type_keys "$switcher_keys"
-    await 5 x11_has_focus || fail "$switcher_keys did not give the window the focus: $(x11_focus_report)"
-    type_keys Escape 8
-    shown=$(probe readout 8.) || fail "after $switcher_keys the typed keys read '$shown'"
-    echo "$switcher_keys (the task switcher) brings the window back from another program, typed keys reach it"
-    type_keys "$switcher_keys"
-    await 5 x11_lost_focus || fail "$switcher_keys again left the focus on the window"
+    if [ -n "$switcher_keys" ]; then
+        type_keys "$switcher_keys"
+        await 5 has_focus || fail "$switcher_keys did not give the window the focus: $(focus_report)"
+        type_keys Escape 8
+        shown=$(probe readout 8.) || fail "after $switcher_keys the typed keys read '$shown'"
+        echo "$switcher_keys (the task switcher) brings the window back from another program, typed keys reach it"
+        type_keys "$switcher_keys"
+        await 5 lost_focus || fail "$switcher_keys again left the focus on the window"
+    fi
 
     # The point clicked is a corner of the readout that the other window does not cover, on
-    # XWayland's screen, which is the desktop. The program does not always hear from Weston's
-    # window manager where its window went, so the readout's place within the window comes from
-    # AT-SPI and the window's place on the screen from the X server.
+    # the desktop (which XWayland's screen is). The program does not always hear from Weston's
+    # window manager where its window went, and a native Wayland window never does; so the
+    # readout's place within the window comes from AT-SPI and the window's place from the X
+    # server or the compositor.
     # (xdotool's getwindowgeometry counts a reparented window's frame twice; xwininfo does not.)
     x11_place() {
         xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
             /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
     }
-    read -r ox oy ow oh < <(x11_place "$other_window")
-    read -r wx wy _ < <(x11_place "$x11_window")
-    read -r rx ry rw rh < <(probe readout-place)
+    read -r ox oy ow oh < <(x11_place "$other_window") || fail "no place for the other window"
+    read -r wx wy < <(window_place) || fail "no place for the window"
+    read -r rx ry rw rh < <(probe readout-place) || fail "no place for the readout"
     ((rx += wx, ry += wy))
     point=
     for corner in "$((rx + 4)) $((ry + 4))" "$((rx + rw - 5)) $((ry + 4))" \
@@ -352,7 +377,7 @@ if [ "$platform" = xcb ]; then
     [ -n "$point" ] || fail "the other window covers the readout"
     read -r cx cy <<<"$point"
     click_at "$cx" "$cy"
-    await 5 x11_has_focus || fail "clicked at $cx, $cy, the window did not get the focus back: $(x11_focus_report)"
+    await 5 has_focus || fail "clicked at $cx, $cy, the window did not get the focus back: $(focus_report)"
     type_keys Escape 9
     shown=$(probe readout 9.) || fail "clicked, the typed keys read '$shown'"
     echo "clicked after another window took the focus, the window has it back and typed keys reach it"

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright The OxilC developers
 
-// Types keys into the window that has KWin's keyboard focus, through KWin's fake-input protocol,
-// as a keyboard would: each key is pressed and released, with a moment between keys.
-// Usage: kwin_type_keys <key>...   where a key is a digit, plus, Return, Escape or F10.
+// Types keys and clicks through KWin's fake-input protocol, as a keyboard and a mouse would:
+// KWin sends the keys to the window that has its keyboard focus, and a click to the window under
+// the pointer. Each key or button is pressed and released, with a moment in between.
+// Usage: kwin_fake_input <key>...     where a key is a digit, plus, Return, Escape or F10
+//        kwin_fake_input click X Y   a left click at X, Y on the desktop
 // KWin offers the protocol to every client only with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1.
 #include "fake-input-client-protocol.h"
 
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <thread>
@@ -59,7 +62,7 @@ int main(int argc, char* argv[])
 {
     wl_display* display = wl_display_connect(nullptr);
     if (display == nullptr) {
-        std::fprintf(stderr, "kwin_type_keys: cannot connect to the Wayland display\n");
+        std::fprintf(stderr, "kwin_fake_input: cannot connect to the Wayland display\n");
         return 1;
     }
     Globals globals;
@@ -68,24 +71,39 @@ int main(int argc, char* argv[])
     wl_registry_add_listener(registry, &listener, &globals);
     wl_display_roundtrip(display);
     if (globals.fakeInput == nullptr) {
-        std::fprintf(stderr, "kwin_type_keys: the compositor offers no fake input (version 4)\n");
+        std::fprintf(stderr, "kwin_fake_input: the compositor offers no fake input (version 4)\n");
         return 1;
     }
-    org_kde_kwin_fake_input_authenticate(globals.fakeInput, "OxilC tests", "typing test keys");
+    org_kde_kwin_fake_input_authenticate(globals.fakeInput, "OxilC tests", "test keys and clicks");
     // KWin makes its fake keyboard device on this binding; a key sent at once was now and then
     // lost (1 2 + 3 Enter read 5), so the device gets a moment before the first key.
     wl_display_roundtrip(display);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    for (int i = 1; i < argc; ++i) {
-        const uint32_t code = keyCode(argv[i]);
-        if (code == 0) {
-            std::fprintf(stderr, "kwin_type_keys: unknown key %s\n", argv[i]);
-            return 2;
+    const auto pause = [display] {
+        wl_display_roundtrip(display);
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    };
+    if (argc == 4 && std::strcmp(argv[1], "click") == 0) {
+        org_kde_kwin_fake_input_pointer_motion_absolute(globals.fakeInput,
+            wl_fixed_from_int(std::atoi(argv[2])), wl_fixed_from_int(std::atoi(argv[3])));
+        pause();
+        for (const auto state :
+            {WL_POINTER_BUTTON_STATE_PRESSED, WL_POINTER_BUTTON_STATE_RELEASED}) {
+            org_kde_kwin_fake_input_button(globals.fakeInput, BTN_LEFT, state);
+            pause();
         }
-        for (const auto state : {WL_KEYBOARD_KEY_STATE_PRESSED, WL_KEYBOARD_KEY_STATE_RELEASED}) {
-            org_kde_kwin_fake_input_keyboard_key(globals.fakeInput, code, state);
-            wl_display_roundtrip(display);
-            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    } else {
+        for (int i = 1; i < argc; ++i) {
+            const uint32_t code = keyCode(argv[i]);
+            if (code == 0) {
+                std::fprintf(stderr, "kwin_fake_input: unknown key %s\n", argv[i]);
+                return 2;
+            }
+            for (const auto state :
+                {WL_KEYBOARD_KEY_STATE_PRESSED, WL_KEYBOARD_KEY_STATE_RELEASED}) {
+                org_kde_kwin_fake_input_keyboard_key(globals.fakeInput, code, state);
+                pause();
+            }
         }
     }
     org_kde_kwin_fake_input_destroy(globals.fakeInput);
