@@ -70,6 +70,12 @@ x11_listed() {
         || fail "the window asks to be left out: $(xprop -id "$x11_window" _NET_WM_STATE WM_TRANSIENT_FOR)"
     echo "listed: the window manager lists a normal window that asks to be left out of nothing"
 }
+# Where an X11 window lies on the screen: x, y, width and height. (xdotool's getwindowgeometry
+# counts a reparented window's frame twice; xwininfo does not.)
+x11_place() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+        /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+}
 x11_maximize() { wmctrl -i -r "$x11_window" -b add,maximized_vert,maximized_horz; }
 x11_close() { "$close_request" "$x11_window"; }
 
@@ -90,7 +96,7 @@ start_gnome() {
     type_keys() { /usr/bin/python3 "$here/mutter_input.py" keys "$@"; }
     switcher_keys=alt+Tab
     click_at() { /usr/bin/python3 "$here/mutter_input.py" click "$1" "$2"; }
-    window_place() { x11_window_place; }
+    window_place() { x11_place "$x11_window"; }
 }
 
 start_weston() {
@@ -123,7 +129,7 @@ start_weston() {
     DISPLAY=$outer xdotool windowfocus --sync "$output"
     type_keys() { DISPLAY=$outer xdotool key --delay 50 "$@"; }
     switcher_keys=super+Tab
-    window_place() { x11_window_place; }
+    window_place() { x11_place "$x11_window"; }
     # Weston's x11 backend takes the pointer's place from where it enters the output window and
     # only moves it by the differences after that: so the pointer comes in from outside the
     # output, straight onto the point, and leaves again after the click.
@@ -279,8 +285,6 @@ kill -0 $pid 2>/dev/null || fail "the program ended at start"
 
 focus_report() { if [ "$platform" = xcb ]; then x11_focus_report; else native_focus_report; fi; }
 has_focus() { if [ "$platform" = xcb ]; then x11_has_focus; else native_focused; fi; }
-x11_window_place() { xwininfo -id "$x11_window" | awk '/Absolute upper-left X/ { x = $NF }
-    /Absolute upper-left Y/ { y = $NF } END { print x, y }'; }
 if [ "$platform" = xcb ]; then
     await 10 x11_find_window || fail "no X11 window: the program did not go through XWayland"
     await 10 x11_has_focus || fail "the window has no keyboard focus: $(x11_focus_report)"
@@ -356,13 +360,8 @@ if [ "$desktop" != sway ]; then
     # window manager where its window went, and a native Wayland window never does; so the
     # readout's place within the window comes from AT-SPI and the window's place from the X
     # server or the compositor.
-    # (xdotool's getwindowgeometry counts a reparented window's frame twice; xwininfo does not.)
-    x11_place() {
-        xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-            /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
-    }
     read -r ox oy ow oh < <(x11_place "$other_window") || fail "no place for the other window"
-    read -r wx wy < <(window_place) || fail "no place for the window"
+    read -r wx wy _ < <(window_place) || fail "no place for the window"
     read -r rx ry rw rh < <(probe readout-place) || fail "no place for the readout"
     ((rx += wx, ry += wy))
     point=

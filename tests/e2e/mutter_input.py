@@ -46,8 +46,9 @@ class Session:
         reply = self.call("/org/gnome/Mutter/RemoteDesktop", "", "CreateSession", None)
         self.path = reply.unpack()[0]
         self.call(self.path, ".Session", "Start", None)
-        # The virtual devices exist once the session has started. XWayland lost the first key
-        # of a new keyboard here, so a Shift tap goes first.
+        # The virtual devices exist once the session has started. The first key of a new
+        # virtual keyboard was lost in every run here (1 2 + 3 Enter read 5), so a Shift tap,
+        # which the calculator ignores, goes first.
         time.sleep(0.2)
         self.key("shift")
 
