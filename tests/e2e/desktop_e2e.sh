@@ -3,8 +3,9 @@
 # Copyright The OxilC developers
 # End to end on one desktop's own compositor, headless, as a person uses the calculator there:
 # the program starts and chooses its platform, its window has the keyboard focus and is one that
-# the desktop's task bar and task switcher list, keys typed on a real (virtual) keyboard give 15, F10 and Enter open the About box and Enter closes it, a
-# maximize request leaves the size as it was, and the close request ends the program with 0.
+# the desktop's task bar and task switcher list, keys typed on a real (virtual) keyboard give 15,
+# F10 and Enter open the About box and Enter closes it, a maximize request leaves the size as it
+# was, and the close request ends the program with 0.
 # The readout and the boxes are read over AT-SPI; the keys never go through AT-SPI actions,
 # which need no focus.
 #
