@@ -97,30 +97,6 @@ std::optional<Text> decode(std::string_view bytes)
     return text;
 }
 
-// Encodes code points as UTF-8; only ever given valid ones.
-std::string encode(TextView text)
-{
-    std::string bytes;
-    for (const char32_t c : text) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (c >> 18));
-            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
-}
-
 // A number as read: its sign, the digits ahead of the decimal sign and those after it.
 struct Plain {
     bool negative = false;
@@ -338,7 +314,7 @@ std::optional<std::string> PastedNumber::read(std::string_view bytes, const Nota
     std::string entry = plain->negative ? "-" : "";
     entry += plain->whole;
     if (plain->point) {
-        entry += encode(localeDecimal);
+        entry += notation.decimalSeparator;
         entry += plain->fraction;
     }
     return entry;

@@ -18,18 +18,11 @@ import time
 
 import pyatspi
 
-from screen_reader_e2e import application, box, descendants, fail, find, wait_for
+from screen_reader_e2e import application, box, fail, find, readout_node, wait_for
 
 
 def window(app):
     return find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW)
-
-
-def readout_node(app):
-    for child in descendants(app):
-        if child.description == "Readout":
-            return child
-    return None
 
 
 def readout_text(app):

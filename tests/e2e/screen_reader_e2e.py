@@ -70,11 +70,15 @@ def press(app, name):
     time.sleep(0.3)  # the button animates its click
 
 
+def readout_node(app):
+    return next((child for child in descendants(app) if child.description == "Readout"), None)
+
+
 def readout(app):
-    for child in descendants(app):
-        if child.description == "Readout":
-            return child.name
-    fail("no readout")
+    node = readout_node(app)
+    if node is None:
+        fail("no readout")
+    return node.name
 
 
 def answer(app, title, text):
