@@ -1,30 +1,64 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
-# Installs the Debian 12 packages that building, running and testing OxilC need.
-# This is the one list of them; the README's commands and CI call this script.
+# Installs the Debian packages that OxilC needs, on Debian 12 (bookworm) or 13 (trixie). This is
+# the one list of them; the README's commands and CI call this script.
+#
+# Usage: install-deps.sh            what building and running the calculator need
+#        install-deps.sh --package  that, and what making its Debian package needs
+#        install-deps.sh --tests    all of that, and what the tests and benchmarks need
 set -euo pipefail
 
-packages=(
-    # build
+sets=(build)
+case "${1:-}" in
+"") ;;
+--package) sets+=(package) ;;
+--tests) sets+=(package tests) ;;
+*)
+    echo "usage: install-deps.sh [--package | --tests]" >&2
+    exit 2
+    ;;
+esac
+
+# Where a package's name differs between the releases, the release decides which one to take.
+release=$(. /etc/os-release && echo "${ID:-}:${VERSION_CODENAME:-}")
+case "$release" in
+debian:bookworm | debian:trixie) ;;
+*) echo "install-deps: made for Debian 12 and 13; trying the Debian 13 names on $release" >&2 ;;
+esac
+
+build=(
     cmake ninja-build g++ qt6-base-dev libgl-dev libwayland-dev
     # translations: lupdate and lrelease, their CMake functions, and Qt's own catalogues
     qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
-    # tests and benchmarks
+    # the native Wayland platform, for desktops that draw the window's frame themselves
+    qt6-wayland
+)
+package=(dpkg-dev file)
+tests=(
     libgtest-dev libgmock-dev libbenchmark-dev plasma-wayland-protocols
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
     dbus-daemon dbus-bin at-spi2-core python3 python3-gi python3-pyatspi orca speech-dispatcher
-    weston xwayland qt6-wayland wmctrl mutter kwin-wayland sway wtype
-    dpkg-dev file desktop-file-utils appstream lintian devscripts man-db gzip
-    valgrind clang libclang-rt-14-dev
+    # the desktops' compositors; KDE's frames come from Breeze's decoration, as on a Plasma desktop
+    weston xwayland wmctrl mutter kwin-wayland kwin-style-breeze sway wtype
+    desktop-file-utils appstream lintian devscripts man-db gzip
+    valgrind clang libclang-rt-dev
     # the engine's tests on other architectures: cross compilers, GoogleTest's sources, qemu-user
     g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu googletest qemu-user
+    # a Debian 13 root for the tests there
+    mmdebstrap
 )
 
+wanted=()
+for set in "${sets[@]}"; do
+    declare -n list=$set
+    wanted+=("${list[@]}")
+done
+
 missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
+for name in "${wanted[@]}"; do
+    dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' \
+        || missing+=("$name")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
