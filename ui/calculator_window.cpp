@@ -19,8 +19,10 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -76,6 +78,8 @@ constexpr Qt::WindowType frameType = Qt::Tool;
 #else
 constexpr Qt::WindowType frameType = Qt::Window;
 #endif
+// The states that a window of one fixed size hands back.
+constexpr Qt::WindowStates refusedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 // The client area's own font; the "/" key is the one control that uses it.
 constexpr auto boardFace = "Tango";
 
@@ -378,10 +382,22 @@ void Calculator::changeEvent(QEvent* event)
 {
     // A fixed-size window takes no maximized or full-screen state, whoever asks for it (a title
     // bar that offers the button anyway, a window manager's menu): it is handed back at once.
-    constexpr Qt::WindowStates refused = Qt::WindowMaximized | Qt::WindowFullScreen;
-    if (event->type() == QEvent::WindowStateChange && (windowState() & refused))
-        setWindowState(windowState() & ~refused);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refusedStates))
+        setWindowState(windowState() & ~refusedStates);
     QMainWindow::changeEvent(event);
+}
+
+void Calculator::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    // Qt 6.8 on Wayland takes whatever size a compositor configures, past the window's maximum
+    // size too: Sway hands a window that leaves full screen the full-screen size as its new
+    // size, and the calculator would sit in a corner of a grey window. Past the full-screen
+    // state the window takes its one size back, once the platform has finished resizing it.
+    const QSize fixed = maximumSize();
+    if (!(windowState() & refusedStates)
+        && (event->size().width() > fixed.width() || event->size().height() > fixed.height()))
+        QTimer::singleShot(0, this, [this] { resize(maximumSize()); });
 }
 
 void Calculator::pressKey(const KeySpec& key)
@@ -412,8 +428,18 @@ void Calculator::showReadout(std::string_view text)
 void Calculator::showWarning(std::string_view message, std::string_view title)
 {
     // Both texts are among the catalogue's messages above; any other text shows as it came.
-    QMessageBox box(QMessageBox::Warning, tr(std::string(title).c_str()),
+    QMessageBox box(QMessageBox::NoIcon, tr(std::string(title).c_str()),
         tr(std::string(message).c_str()), QMessageBox::Ok, this);
+    // The warning sign as a picture made once: Qt 6.8 keeps one more copy of the sign in the
+    // style's shared icon for every box given the Warning icon (QPixmapIconEngine::scaledPixmap),
+    // some 12 KiB a box for the life of the program.
+    if (m_warningSign.isNull()) {
+        const QStyle* style = box.style();
+        const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        m_warningSign = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
+                            .pixmap(QSize(side, side), box.devicePixelRatio());
+    }
+    box.setIconPixmap(m_warningSign);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

@@ -7,6 +7,7 @@
 #include "ui/number_symbols.h"
 
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 
 #include <array>
@@ -16,6 +17,7 @@
 
 class QAction;
 class QKeyEvent;
+class QResizeEvent;
 class QPushButton;
 
 namespace oxilc {
@@ -51,6 +53,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Hands back a maximized or full-screen state at once: the window keeps its one size.
     void changeEvent(QEvent* event) override;
+    // Takes the window's one size back where the platform made it larger.
+    void resizeEvent(QResizeEvent* event) override;
     // The menu bar's keys while it has the keyboard: Enter or Space runs the highlighted command,
     // Escape gives the keyboard back to the key that had it.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -104,6 +108,8 @@ private:
     ResultAnnouncer* m_announcer = nullptr;
     QAction* m_about = nullptr;
     QPointer<QWidget> m_focusBeforeMenu;
+    // The warning boxes' sign, made for the first of them.
+    QPixmap m_warningSign;
     // Every key with its row of the key table, for the typed keys.
     std::array<std::pair<QPushButton*, const KeySpec*>, 19> m_keys {};
     std::array<QPushButton*, 10> m_number {};
