@@ -354,6 +354,56 @@ private slots:
         }
     }
 
+    // Under a dark colour scheme (Breeze Dark's colours here) the keys and the menu bar are dark
+    // with light captions, as every other program on that desktop, while the readout keeps its
+    // own orange on black. OXILC_DARK_SCREENSHOT names a file for the picture.
+    void darkColourScheme()
+    {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&before] { QApplication::setPalette(before); });
+        QPalette dark(QColor(0x31, 0x36, 0x3b), QColor(0x20, 0x23, 0x26));
+        for (const auto& [role, colour] : {std::pair {QPalette::WindowText, 0xfcfcfc},
+                 {QPalette::ButtonText, 0xfcfcfc}, {QPalette::Text, 0xfcfcfc},
+                 {QPalette::Base, 0x141618}, {QPalette::Highlight, 0x3daee9}})
+            dark.setColor(role, QColor::fromRgb(QRgb(colour)));
+        // As a desktop switches its scheme while the program runs; the change reaches the
+        // window's controls through the event queue.
+        QApplication::setPalette(dark);
+        QTRY_COMPARE(
+            key("Number7")->palette().color(QPalette::Button), dark.color(QPalette::Button));
+        click("1 2 + 3 =");
+
+        // A control's colour is the one most of its pixels have; its text's, the one farthest
+        // from that.
+        const auto faceAndText = [](QWidget* control) {
+            const QImage shot = control->grab().toImage();
+            QHash<QRgb, int> counts;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    ++counts[shot.pixel(x, y)];
+            const QRgb face = *std::max_element(counts.keyBegin(), counts.keyEnd(),
+                [&counts](QRgb a, QRgb b) { return counts[a] < counts[b]; });
+            const QRgb text
+                = *std::max_element(counts.keyBegin(), counts.keyEnd(), [face](QRgb a, QRgb b) {
+                      return std::abs(qGray(a) - qGray(face)) < std::abs(qGray(b) - qGray(face));
+                  });
+            return std::pair {QColor(face), QColor(text)};
+        };
+        const QList<QWidget*> controls
+            = {key("Number7"), key("Operator4"), key("CancelEntry"), m_window->menuBar()};
+        for (QWidget* control : controls) {
+            const auto [face, text] = faceAndText(control);
+            QVERIFY2(face.lightness() < 96 && text.lightness() > 160,
+                qPrintable(control->objectName() + ": " + face.name() + " with " + text.name()));
+        }
+        const auto [face, text] = faceAndText(readout());
+        QCOMPARE(face, QColor(0, 0, 0));
+        QCOMPARE(text, QColor(255, 128, 0));
+
+        if (const QString file = qEnvironmentVariable("OXILC_DARK_SCREENSHOT"); !file.isEmpty())
+            QVERIFY(m_window->grab().save(file));
+    }
+
     // A screen reader hears every new readout: each text becomes the name, with an event.
     void readoutAnnouncesEachText()
     {
@@ -756,7 +806,13 @@ private slots:
             [this](QMessageBox* box) {
                 QCOMPARE(box->windowTitle(), shown("OxilC Error:"));
                 QCOMPARE(box->text(), shown("Can't divide by zero"));
-                QCOMPARE(box->icon(), QMessageBox::Warning);
+                // The style's warning sign, at the size of a box's icon.
+                const QStyle* style = box->style();
+                const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+                QCOMPARE(box->iconPixmap().toImage(),
+                    style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box)
+                        .pixmap(QSize(side, side), box->devicePixelRatio())
+                        .toImage());
                 QCOMPARE(box->buttons().size(), 1);
                 QVERIFY(box->isModal());
                 QTest::mouseClick(key("Cancel"), Qt::LeftButton);
