@@ -55,7 +55,9 @@ socket=oxilc-$desktop-$$
 # X11 windows through XWayland (GNOME, Weston).
 x11_window=
 x11_find_window() {
-    x11_window=$(xdotool search --pid "$pid" --name '^Oxil Calculator' 2>/dev/null | head -n 1)
+    # --all: both conditions, for a window manager whose frame window bears the same title
+    # (mutter 48 draws frames from a client of its own).
+    x11_window=$(xdotool search --all --pid "$pid" --name '^Oxil Calculator' 2>/dev/null | head -n 1)
     [ -n "$x11_window" ]
 }
 x11_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$x11_window" ]; }
@@ -142,25 +144,27 @@ start_weston() {
 
 # Native Wayland windows (KDE, Sway): the keyboard focus is a wl_keyboard.enter on the surface
 # of the window (the program's first xdg_surface) in the program's protocol log. (A virtual
-# keyboard that wtype makes for each call leaves again when it is done.)
+# keyboard that wtype makes for each call leaves again when it is done.) The log names an
+# object interface@id up to libwayland 1.22 and interface#id from 1.23 on.
+at='[@#]'
 native_surface() {
-    grep -oE 'get_xdg_surface\(new id xdg_surface@[0-9]+, wl_surface@[0-9]+' "$artifacts/oxilc.log" \
-        | head -n 1 | sed 's/.*wl_surface@//'
+    grep -oE "get_xdg_surface\\(new id xdg_surface$at[0-9]+, wl_surface$at[0-9]+" "$artifacts/oxilc.log" \
+        | head -n 1 | sed 's/.*wl_surface[@#]//'
 }
 native_has_focus() {
     local surface
     surface=$(native_surface)
-    [ -n "$surface" ] && grep -qE "wl_keyboard@[0-9]+\.enter\([0-9]+, wl_surface@$surface," "$artifacts/oxilc.log"
+    [ -n "$surface" ] && grep -qE "wl_keyboard$at[0-9]+\.enter\([0-9]+, wl_surface$at$surface," "$artifacts/oxilc.log"
 }
 # Whether the window has the keyboard now: its latest keyboard event is an enter.
 native_focused() {
     local surface
     surface=$(native_surface)
-    grep -oE "wl_keyboard@[0-9]+\.(enter|leave)\([0-9]+, wl_surface@$surface\b" "$artifacts/oxilc.log" \
+    grep -oE "wl_keyboard$at[0-9]+\.(enter|leave)\([0-9]+, wl_surface$at$surface\b" "$artifacts/oxilc.log" \
         | tail -n 1 | grep -q '\.enter('
 }
 native_focus_report() {
-    echo "the window is wl_surface@$(native_surface); keyboard events: $(grep -oE 'wl_keyboard@[0-9]+\.(enter|leave)\([0-9]+, wl_surface@[0-9]+' "$artifacts/oxilc.log" | tail -n 4 | tr '\n' ' ')"
+    echo "the window is wl_surface $(native_surface); keyboard events: $(grep -oE "wl_keyboard$at[0-9]+\\.(enter|leave)\\([0-9]+, wl_surface$at[0-9]+" "$artifacts/oxilc.log" | tail -n 4 | tr '\n' ' ')"
 }
 
 start_sway() {
@@ -234,11 +238,17 @@ start_kde() {
     eval "export $(grep -E '^(WAYLAND_DISPLAY|DISPLAY|XAUTHORITY)=' "$XDG_RUNTIME_DIR/session-env" | tr '\n' ' ')"
     platform=wayland
     type_keys() { "$tools/kwin_fake_input" "$@"; }
-    # KWin's own scripting, as its window menu would: maximize or close the calculator.
+    # KWin's own scripting, as its window menu would: maximize or close the calculator. KWin 6
+    # renamed the list of windows and moved each loaded script's object under /Scripting.
+    kwin_script_path=/
+    case $("$XDG_RUNTIME_DIR/bin/kwin_wayland" --version 2>/dev/null) in
+    "kwin "[0-5].*) ;;
+    *) kwin_script_path=/Scripting/Script ;;
+    esac
     kwin_script() {
         local file=$XDG_RUNTIME_DIR/$1.js id
         cat >"$file" <<SCRIPT
-for (const window of workspace.clientList())
+for (const window of (workspace.windowList ? workspace.windowList() : workspace.clientList()))
     if (window.caption.startsWith("Oxil Calculator")) {
         print("oxilc-$1 on " + window.caption);
         $2;
@@ -247,7 +257,7 @@ SCRIPT
         id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
             org.kde.kwin.Scripting.loadScript "string:$file" "string:oxilc-$1" | sed -n 's/.*int32 //p')
         [ -n "$id" ] || fail "KWin did not load the script $1"
-        dbus-send --session --print-reply --dest=org.kde.KWin "/$id" \
+        dbus-send --session --print-reply --dest=org.kde.KWin "$kwin_script_path$id" \
             org.kde.kwin.Script.run >/dev/null
         await 10 grep -q "oxilc-$1 on Oxil Calculator" "$artifacts/kwin.log" \
             || fail "KWin's script $1 found no calculator window"
@@ -294,7 +304,7 @@ if [ "$platform" = xcb ]; then
     [ "$desktop" = weston ] || x11_listed
 else
     # The window names its desktop entry, so that docks find its icon.
-    grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.oxilc.OxilC")' "$artifacts/oxilc.log" \
+    grep -qE "xdg_toplevel$at[0-9]+\\.set_app_id\\(\"org\\.oxilc\\.OxilC\"\\)" "$artifacts/oxilc.log" \
         || fail "no native Wayland window with the app_id org.oxilc.OxilC"
 fi
 
@@ -405,7 +415,7 @@ QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$oxilc" 2>"$artifacts/oxilc.log" &
 pid=$!
 cleanup_steps+=("kill $pid 2>/dev/null")
 probe window >/dev/null
-grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.oxilc.OxilC")' "$artifacts/oxilc.log" \
+grep -qE "xdg_toplevel$at[0-9]+\\.set_app_id\\(\"org\\.oxilc\\.OxilC\"\\)" "$artifacts/oxilc.log" \
     || fail "no native Wayland window with the app_id org.oxilc.OxilC"
 await 10 native_has_focus || fail "the native window has no keyboard focus: $(native_focus_report)"
 type_keys 1 2 plus 3 Return
