@@ -322,8 +322,9 @@ void Calculator::keyPressEvent(QKeyEvent* event)
             // The key shows pressed for a moment, so the eye follows the hands; the engine gets
             // the key at once, exactly as from a click.
             button->setDown(true);
+            // (Clang before 16 captures no structured binding, so the button goes by name.)
             QTimer::singleShot(
-                pressedLookMilliseconds, button, [button] { button->setDown(false); });
+                pressedLookMilliseconds, button, [pressed = button] { pressed->setDown(false); });
             pressKey(*key);
             return;
         }
