@@ -80,6 +80,14 @@ constexpr Qt::WindowType frameType = Qt::Window;
 #endif
 // The states that a window of one fixed size hands back.
 constexpr Qt::WindowStates refusedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+// The engine's key that bears `caption`; a caption that none bears does not compile.
+consteval const CalculatorKey& engineKey(std::string_view caption)
+{
+    for (const CalculatorKey& key : calculatorKeys)
+        if (key.caption == caption)
+            return key;
+    throw "no key of the engine bears this caption";
+}
 // The client area's own font; the "/" key is the one control that uses it.
 constexpr auto boardFace = "Tango";
 
@@ -145,7 +153,7 @@ struct Calculator::TypedKeys {
 // One key of the window: everything that tells it apart from the other eighteen.
 struct Calculator::KeySpec {
     const char* name; // object name; a group's keys add their index ("Number7")
-    const char* caption; // the engine gets this text for digit and operator keys
+    const CalculatorKey* engine; // its caption and the engine operation that its handler calls
     const char* spoken; // the accessible name that a screen reader says, in English
     std::int16_t index; // index within the group, or -1 for a key of its own
     QRect geometry; // client-area pixels at 96 dpi
@@ -155,7 +163,6 @@ struct Calculator::KeySpec {
     // Whether a screen reader hears the readout after the key: not after a digit or the
     // point, which the reader already names as they are pressed or typed.
     bool announcesReadout;
-    void (*handler)(Calculator&, std::int16_t index);
 };
 
 Calculator::Calculator(QWidget* parent) :
@@ -230,63 +237,48 @@ Calculator::Calculator(QWidget* parent) :
 void Calculator::buildKeys(const FaceChooser& faces)
 {
     static const KeySpec keys[] = {
-        {"Number", "0", "0", 0, {0, 104, 32, 24}, "Penyae", 0, {"0"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "1", "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1, {"1"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "2", "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2, {"2"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "3", "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3, {"3"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "4", "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4, {"4"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "5", "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5, {"5"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "6", "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6, {"6"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "7", "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7, {"7"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "8", "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8, {"8"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
-        {"Number", "9", "9", 9, {64, 176, 32, 24}, "Penyae", 9, {"9"}, false,
-            [](Calculator& w, std::int16_t i) { w.Number_Click(i); }},
+        {"Number", &engineKey("0"), "0", 0, {0, 104, 32, 24}, "Penyae", 0, {"0"}, false},
+        {"Number", &engineKey("1"), "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1, {"1"}, false},
+        {"Number", &engineKey("2"), "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2, {"2"}, false},
+        {"Number", &engineKey("3"), "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3, {"3"}, false},
+        {"Number", &engineKey("4"), "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4, {"4"}, false},
+        {"Number", &engineKey("5"), "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5, {"5"}, false},
+        {"Number", &engineKey("6"), "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6, {"6"}, false},
+        {"Number", &engineKey("7"), "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7, {"7"}, false},
+        {"Number", &engineKey("8"), "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8, {"8"}, false},
+        {"Number", &engineKey("9"), "9", 9, {64, 176, 32, 24}, "Penyae", 9, {"9"}, false},
         //: The spoken name of key C, which starts the calculation over.
-        {"Cancel", "C", QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear"), -1, {184, 24, 32, 24},
-            "Penyae", 10, {"", Qt::Key_Escape}, true,
-            [](Calculator& w, std::int16_t) { w.Cancel_Click(); }},
+        {"Cancel", &engineKey("C"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear"), -1,
+            {184, 24, 32, 24}, "Penyae", 10, {"", Qt::Key_Escape}, true},
         //: The spoken name of key CE, which drops only the number being typed.
-        {"CancelEntry", "CE", QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear entry"), -1,
-            {152, 24, 32, 24}, "Penyae", 11, {"", Qt::Key_Delete}, true,
-            [](Calculator& w, std::int16_t) { w.CancelEntry_Click(); }},
-        {"Operator", "+", QT_TRANSLATE_NOOP("oxilc::Calculator", "Plus"), 1, {184, 56, 32, 24},
-            "Penyae", 12, {"+"}, true, [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "-", QT_TRANSLATE_NOOP("oxilc::Calculator", "Minus"), 3, {184, 80, 32, 24},
-            "Promenade", 13, {"-"}, true,
-            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "X", QT_TRANSLATE_NOOP("oxilc::Calculator", "Multiply"), 2, {184, 152, 32, 24},
-            "Penyae", 14, {"*xX"}, true,
-            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "/", QT_TRANSLATE_NOOP("oxilc::Calculator", "Divide"), 0, {184, 104, 32, 24},
-            nullptr, 15, {"/"}, true, [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Operator", "=", QT_TRANSLATE_NOOP("oxilc::Calculator", "Equals"), 4, {184, 176, 32, 24},
-            "Penyae", 16, {"=", Qt::Key_Return, Qt::Key_Enter}, true,
-            [](Calculator& w, std::int16_t i) { w.Operator_Click(i); }},
-        {"Percent", "%", QT_TRANSLATE_NOOP("oxilc::Calculator", "Percent"), -1, {184, 128, 32, 24},
-            "University", 17, {"%"}, true, [](Calculator& w, std::int16_t) { w.Percent_Click(); }},
+        {"CancelEntry", &engineKey("CE"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear entry"), -1,
+            {152, 24, 32, 24}, "Penyae", 11, {"", Qt::Key_Delete}, true},
+        {"Operator", &engineKey("+"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Plus"), 1,
+            {184, 56, 32, 24}, "Penyae", 12, {"+"}, true},
+        {"Operator", &engineKey("-"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Minus"), 3,
+            {184, 80, 32, 24}, "Promenade", 13, {"-"}, true},
+        {"Operator", &engineKey("X"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Multiply"), 2,
+            {184, 152, 32, 24}, "Penyae", 14, {"*xX"}, true},
+        {"Operator", &engineKey("/"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Divide"), 0,
+            {184, 104, 32, 24}, nullptr, 15, {"/"}, true},
+        {"Operator", &engineKey("="), QT_TRANSLATE_NOOP("oxilc::Calculator", "Equals"), 4,
+            {184, 176, 32, 24}, "Penyae", 16, {"=", Qt::Key_Return, Qt::Key_Enter}, true},
+        {"Percent", &engineKey("%"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Percent"), -1,
+            {184, 128, 32, 24}, "University", 17, {"%"}, true},
         //: The spoken name of the key that types the decimal separator.
-        {"Decimal", ".", QT_TRANSLATE_NOOP("oxilc::Calculator", "Decimal point"), -1,
-            {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,"}, false,
-            [](Calculator& w, std::int16_t) { w.Decimal_Click(); }},
+        {"Decimal", &engineKey("."), QT_TRANSLATE_NOOP("oxilc::Calculator", "Decimal point"), -1,
+            {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,"}, false},
     };
-    static_assert(std::size(keys) == 19);
+    static_assert(std::size(keys) == calculatorKeys.size());
 
     QWidget* board = centralWidget();
     std::array<QPushButton*, std::size(keys)> byTabIndex {};
     for (const KeySpec& key : keys) {
         // The point key shows the separator that it types, the one in the readout.
+        const std::string_view caption = key.engine->caption;
         auto* button = new QPushButton(key.name == std::string_view("Decimal")
                 ? QString::fromStdString(m_engine.numbers().decimalSeparator())
-                : QString::fromLatin1(key.caption),
+                : QString::fromLatin1(caption.data(), qsizetype(caption.size())),
             board);
         const QString name = QString::fromLatin1(key.name);
         button->setObjectName(key.index < 0 ? name : name + QString::number(key.index));
@@ -404,10 +396,35 @@ void Calculator::resizeEvent(QResizeEvent* event)
 void Calculator::pressKey(const KeySpec& key)
 {
     whenNoBoxIsOpen([this, &key] {
-        key.handler(*this, key.index);
+        click(key);
         if (key.announcesReadout)
             announceReadout();
     });
+}
+
+void Calculator::click(const KeySpec& key)
+{
+    using Operation = CalculatorKey::Operation;
+    switch (key.engine->operation) {
+    case Operation::EnterDigit:
+        Number_Click(key.index);
+        break;
+    case Operation::EnterPoint:
+        Decimal_Click();
+        break;
+    case Operation::ApplyOperator:
+        Operator_Click(key.index);
+        break;
+    case Operation::ApplyPercent:
+        Percent_Click();
+        break;
+    case Operation::ClearAll:
+        Cancel_Click();
+        break;
+    case Operation::ClearEntry:
+        CancelEntry_Click();
+        break;
+    }
 }
 
 void Calculator::announceReadout()

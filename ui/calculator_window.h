@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/calculator_engine.h"
+#include "engine/calculator_key.h"
 #include "ui/number_symbols.h"
 
 #include <QMainWindow>
@@ -92,6 +93,9 @@ private:
     void leaveMenuBar();
 
     void buildKeys(const FaceChooser& faces);
+    // Runs the click handler of the key's group, the one that calls the engine operation that
+    // the key's caption calls.
+    void click(const KeySpec& key);
     // A click or a typed key: runs the key's handler unless a box is open, then lets a screen
     // reader hear the readout if the key's row says so.
     void pressKey(const KeySpec& key);
@@ -111,7 +115,7 @@ private:
     // The warning boxes' sign, made for the first of them.
     QPixmap m_warningSign;
     // Every key with its row of the key table, for the typed keys.
-    std::array<std::pair<QPushButton*, const KeySpec*>, 19> m_keys {};
+    std::array<std::pair<QPushButton*, const KeySpec*>, calculatorKeys.size()> m_keys {};
     std::array<QPushButton*, 10> m_number {};
     std::array<QPushButton*, 5> m_operator {};
 };

@@ -8,7 +8,8 @@
 // to themselves ('0'-'9' '.' '/' '+' 'X' '-' '=' '%', 'C' for C, 'E' for CE and 'B' for
 // Backspace), so seeds are readable text; 'V' pastes a short text made of the bytes after it
 // (the first gives its length), read as the window reads a clipboard under one of several
-// locales' group separators; any other byte picks one of the twenty keys by its value.
+// locales' group separators; any other byte picks one of the keys, or Backspace after the last,
+// by its value.
 #include "engine/calculator_engine.h"
 #include "engine/pasted_number.h"
 #include "engine/short_decimal.h"
@@ -28,8 +29,6 @@ using oxilc::CalculatorEngine;
 using oxilc::Value;
 
 constexpr std::string_view separators[] = {".", ",", "::", "\u066B", "\u2024", ":.:"};
-constexpr std::string_view keys[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", "/",
-    "+", "X", "-", "=", "%", "C", "CE", "\u232B"};
 // What a pasted text is made of; "sep" stands for the engine's separator.
 constexpr std::string_view pastePieces[] = {"0", "1", "5", "9", "-", "sep", "sep", ".", ",", "E",
     " ", "\u066B", "x", "000", "123", "\u00A0", "\u202F", "\u066C", "\u0663", "\u06F5", "\u0967",
@@ -143,32 +142,16 @@ void checkInvariants(const CalculatorEngine& engine, const CheckingHost& host,
 
 std::string_view keyOf(std::uint8_t byte)
 {
-    switch (byte) {
-    case '.':
-        return ".";
-    case '/':
-        return "/";
-    case '+':
-        return "+";
-    case 'X':
-        return "X";
-    case '-':
-        return "-";
-    case '=':
-        return "=";
-    case '%':
-        return "%";
-    case 'C':
-        return "C";
-    case 'E':
+    if (byte == 'E')
         return "CE";
-    case 'B':
-        return "\u232B";
-    default:
-        if (byte >= '0' && byte <= '9')
-            return keys[byte - '0'];
-        return keys[byte % std::size(keys)];
-    }
+    if (byte == 'B')
+        return oxilc::testing::backspace;
+    const char character = static_cast<char>(byte);
+    if (const auto* key = oxilc::CalculatorKey::find(std::string_view(&character, 1)))
+        return key->caption;
+    const std::size_t pick = byte % (oxilc::calculatorKeys.size() + 1);
+    return pick < oxilc::calculatorKeys.size() ? oxilc::calculatorKeys[pick].caption
+                                               : oxilc::testing::backspace;
 }
 
 } // namespace

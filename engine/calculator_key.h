@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace oxilc {
+
+class CalculatorEngine;
+
+// One of the calculator's keys as the engine knows it: the caption it bears and the one engine
+// operation that a press calls. The window, the tests, the fuzzer and the benchmark all press
+// keys through the table below, so they agree on what each key does.
+struct CalculatorKey {
+    // The engine operations that keys call; a digit or operator key passes its caption along.
+    enum class Operation {
+        EnterDigit,
+        EnterPoint,
+        ApplyOperator,
+        ApplyPercent,
+        ClearAll,
+        ClearEntry
+    };
+
+    std::string_view caption;
+    Operation operation;
+
+    // Calls the key's operation on `engine`, with the caption where the operation takes one.
+    void press(CalculatorEngine& engine) const;
+    // The key that bears `caption`, or nullptr where none does.
+    static const CalculatorKey* find(std::string_view caption);
+};
+
+// Every key of the calculator: the digits "0" to "9", then ".", "/", "+", "X", "-", "=", "%",
+// "C" and "CE".
+inline constexpr std::array calculatorKeys = std::to_array<CalculatorKey>({
+    {"0", CalculatorKey::Operation::EnterDigit},
+    {"1", CalculatorKey::Operation::EnterDigit},
+    {"2", CalculatorKey::Operation::EnterDigit},
+    {"3", CalculatorKey::Operation::EnterDigit},
+    {"4", CalculatorKey::Operation::EnterDigit},
+    {"5", CalculatorKey::Operation::EnterDigit},
+    {"6", CalculatorKey::Operation::EnterDigit},
+    {"7", CalculatorKey::Operation::EnterDigit},
+    {"8", CalculatorKey::Operation::EnterDigit},
+    {"9", CalculatorKey::Operation::EnterDigit},
+    {".", CalculatorKey::Operation::EnterPoint},
+    {"/", CalculatorKey::Operation::ApplyOperator},
+    {"+", CalculatorKey::Operation::ApplyOperator},
+    {"X", CalculatorKey::Operation::ApplyOperator},
+    {"-", CalculatorKey::Operation::ApplyOperator},
+    {"=", CalculatorKey::Operation::ApplyOperator},
+    {"%", CalculatorKey::Operation::ApplyPercent},
+    {"C", CalculatorKey::Operation::ClearAll},
+    {"CE", CalculatorKey::Operation::ClearEntry},
+});
+
+} // namespace oxilc
