@@ -2,12 +2,15 @@
 // Copyright The OxilC developers
 
 #include "engine/calculator_engine.h"
+#include "tests/localized.h"
+#include "tests/press_key.h"
 #include "tests/recording_host.h"
+#include "tests/row_name.h"
+#include "tests/value_text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,25 +21,6 @@ namespace {
 using testing::localized;
 using testing::pressKeys;
 using testing::RecordingHost;
-
-// What a Value looks like in the tables: empty, «text», int N, or a double's shortest digits.
-std::string describe(const Value& value)
-{
-    switch (value.kind()) {
-    case Value::Kind::Empty:
-        return "empty";
-    case Value::Kind::Integer:
-        return "int " + std::to_string(value.asInteger());
-    case Value::Kind::Text:
-        return "«" + value.asText() + "»";
-    case Value::Kind::Double: {
-        char buffer[32];
-        const auto end = std::to_chars(std::begin(buffer), std::end(buffer), value.asDouble()).ptr;
-        return std::string(buffer, end);
-    }
-    }
-    return {};
-}
 
 // One row: keys pressed, then what the user sees and the state fields the row names.
 // In readouts and «texts» a "." stands for the locale's separator.

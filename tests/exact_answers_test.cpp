@@ -6,6 +6,7 @@
 // is the exact answer whenever it has at most 15 significant digits, and otherwise lies within
 // one unit in the 15th digit of the IEEE result.
 #include "engine/calculator_engine.h"
+#include "tests/press_key.h"
 #include "tests/recording_host.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // Copyright The OxilC developers
 
 #include "engine/locale_numbers.h"
-#include "tests/recording_host.h"
+#include "tests/row_name.h"
 
 #include <gtest/gtest.h>
 

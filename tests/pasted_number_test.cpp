@@ -4,6 +4,7 @@
 #include "engine/calculator_engine.h"
 #include "engine/pasted_number.h"
 #include "tests/recording_host.h"
+#include "tests/row_name.h"
 
 #include <gtest/gtest.h>
 
