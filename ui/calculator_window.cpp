@@ -61,7 +61,6 @@ constexpr auto aboutText = QT_TRANSLATE_NOOP("oxilc::Calculator",
 [[maybe_unused]] constexpr auto divideByZeroTitle
     = QT_TRANSLATE_NOOP("oxilc::Calculator", "OxilC Error:");
 
-constexpr QSize clientSize(218, 203);
 constexpr int keyPixelSize = 13;
 constexpr int readoutPixelSize = 16;
 // How long a typed key shows pressed, as long as a platform's animated click.
@@ -174,8 +173,10 @@ Calculator::Calculator(QWidget* parent) :
     setWindowTitle(tr(calculatorTitle));
     setWindowIcon(QIcon(QPixmap::fromImage(iconPicture.image())));
 
+    // The client area is exactly as large as the part of the background picture that the build
+    // keeps.
     auto* board = new PictureBoard(backgroundPicture.image(), this);
-    board->setFixedSize(clientSize);
+    board->setFixedSize(backgroundPicture.width, backgroundPicture.height);
     const FaceChooser faces;
     board->setFont(faces.boldFont(boardFace, keyPixelSize));
     setCentralWidget(board);

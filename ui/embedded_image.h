@@ -27,8 +27,8 @@ struct EmbeddedImage {
 
 } // namespace oxilc
 
-// The part of the window's 288 x 215 background picture that the window shows: 218 x 203 from
-// its top-left corner.
+// The part of the window's background picture that the window shows, from its top-left corner:
+// the whole client area, whose size the build sets.
 extern const oxilc::EmbeddedImage backgroundPicture;
 // The 16 x 16 window and program icon, transparent outside its mask.
 extern const oxilc::EmbeddedImage iconPicture;
