@@ -170,15 +170,15 @@ native_focus_report() {
 start_sway() {
     command -v sway >/dev/null || skip "sway is not installed"
     command -v wtype >/dev/null || skip "wtype is not installed"
-    # Sway refuses to run as root: then it runs as a user of its own, in a runtime folder
-    # that the user owns; the program, the accessibility bus and the tools stay root's.
+    # Sway refuses to run as root: then it runs as nobody, which the system already has (no
+    # user is added), in a runtime folder that it owns and a home there; the program, the
+    # accessibility bus and the tools stay root's, and root reaches sway's sockets in that folder.
     local as_user=()
     if [ "$(id -u)" -eq 0 ]; then
-        id -u oxilc-desktop >/dev/null 2>&1 \
-            || useradd --system --no-create-home --shell /usr/sbin/nologin oxilc-desktop 2>/dev/null \
-            || id -u oxilc-desktop >/dev/null || fail "cannot make a user for sway"
-        chown oxilc-desktop "$XDG_RUNTIME_DIR"
-        as_user=(runuser -u oxilc-desktop --)
+        chown nobody:nogroup "$XDG_RUNTIME_DIR"
+        chmod 700 "$XDG_RUNTIME_DIR"
+        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$XDG_RUNTIME_DIR"
+            USER=nobody LOGNAME=nobody)
     fi
     cat >"$XDG_RUNTIME_DIR/config" <<CONFIG
 xwayland enable
