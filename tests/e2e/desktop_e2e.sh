@@ -82,6 +82,17 @@ x11_place() {
 x11_maximize() { wmctrl -i -r "$x11_window" -b add,maximized_vert,maximized_horz; }
 x11_close() { "$close_request" "$x11_window"; }
 
+# Exports the named variables as a session's environment file (one NAME=value a line, as `env`
+# writes them) gives them; the file is read, not run. A name the file lacks stays unset.
+export_from() {
+    local file=$1 name line
+    shift
+    for name in "$@"; do
+        line=$(grep -m 1 "^$name=" "$file") || continue
+        export "$name=${line#*=}"
+    done
+}
+
 start_gnome() {
     command -v mutter >/dev/null || skip "mutter is not installed"
     mutter --headless --wayland --virtual-monitor 1024x768 --wayland-display "$socket" \
@@ -192,7 +203,7 @@ CONFIG
     cleanup_steps+=("pkill -P $compositor; kill $compositor")
     await 30 grep -qs '^SWAYSOCK=' "$XDG_RUNTIME_DIR/session-env" \
         || fail "sway did not start: $(tail -n 5 "$artifacts/sway.log")"
-    eval "export $(grep -E '^(WAYLAND_DISPLAY|DISPLAY|SWAYSOCK)=' "$XDG_RUNTIME_DIR/session-env" | tr '\n' ' ')"
+    export_from "$XDG_RUNTIME_DIR/session-env" WAYLAND_DISPLAY DISPLAY SWAYSOCK
     platform=wayland
     # One virtual keyboard for all the keys of a call; the compositor gives it to the focused
     # window only once it exists, so wtype waits a moment before the first key. (wtype types
@@ -235,7 +246,7 @@ start_kde() {
     cleanup_steps+=("kill $compositor")
     await 60 grep -qs '^DISPLAY=' "$XDG_RUNTIME_DIR/session-env" \
         || fail "kwin_wayland did not start: $(tail -n 5 "$artifacts/kwin.log")"
-    eval "export $(grep -E '^(WAYLAND_DISPLAY|DISPLAY|XAUTHORITY)=' "$XDG_RUNTIME_DIR/session-env" | tr '\n' ' ')"
+    export_from "$XDG_RUNTIME_DIR/session-env" WAYLAND_DISPLAY DISPLAY XAUTHORITY
     platform=wayland
     type_keys() { "$tools/kwin_fake_input" "$@"; }
     # KWin's own scripting, as its window menu would: maximize or close the calculator. KWin 6
