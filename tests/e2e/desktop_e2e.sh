@@ -408,8 +408,7 @@ fi
 # The close request, as the close box sends it.
 ended() { ! kill -0 $pid 2>/dev/null; }
 if [ "$platform" = xcb ]; then x11_close; else native_close; fi || fail "the close request was not delivered"
-await 20 ended || true
-if ! ended; then
+if ! await 20 ended; then
     gdb -p $pid -batch -ex "thread apply all bt" >"$artifacts/still-running.txt" 2>&1 || true
     fail "still running 20 s after the close request (its threads: $artifacts/still-running.txt)"
 fi
