@@ -16,15 +16,27 @@ if [ -z "${OXILC_E2E_INSIDE:-}" ]; then
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Polls a command for up to $1 seconds until it succeeds.
+await() {
+    local seconds=$1; shift
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
 
 unset QT_QPA_PLATFORM
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 "$oxilc" & pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-window=$(timeout 20 xdotool search --sync --name '^Oxil Calculator \(Alpha Release\)\.$' | head -n 1)
+# The window once it is mapped, which it must be to take the focus; the focus, because the
+# shortcuts Ctrl+C and Ctrl+V act only in the active window.
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Oxil Calculator \(Alpha Release\)\.$' \
+    | head -n 1)
 [ -n "$window" ] || fail "the window did not appear"
-xdotool windowfocus --sync "$window" 2>/dev/null || true
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
 
 properties=$(xprop -id "$window")
 grep -q 'WM_NAME(STRING) = "Oxil Calculator (Alpha Release)."' <<<"$properties" || fail "title"
@@ -46,41 +58,61 @@ minimum=$(sed -n 's/.*program specified minimum size: //p' <<<"$properties")
 maximum=$(sed -n 's/.*program specified maximum size: //p' <<<"$properties")
 [ -n "$minimum" ] && [ "$minimum" = "$maximum" ] || fail "resizable: min '$minimum' max '$maximum'"
 
-# The client area is the bottom 218 x 203 pixels; the menu bar stands above it.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-top=$((HEIGHT - 203))
+# What the readout shows, through Ctrl+C and the clipboard. The clipboard holds a text of the
+# test's own first, so that a copy shows as a change; whatever it holds must be there before the
+# next step. (xclip keeps the clipboard from a process of its own, which may take it only after
+# the command has returned.)
+marker="nothing copied yet"
+clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
+# (Both sides as a command's output, without trailing newlines.)
+clipboard_holds() { [ "$(clipboard)" = "$(printf '%s' "$1")" ]; }
+clipboard_changed() { local text; text=$(clipboard) && [ "$text" != "$marker" ]; }
+put_in_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard
+    await 5 clipboard_holds "$1" || fail "xclip did not take the clipboard"
+}
+readout() {
+    put_in_clipboard "$marker"
+    xdotool key --window "$window" ctrl+c
+    await 5 clipboard_changed || fail "Ctrl+C copied nothing"
+    clipboard
+}
+# Waits up to 10 s until the readout shows $1; prints what it showed last.
+readout_shows() {
+    local deadline=$((SECONDS + 10)) shown
+    until shown=$(readout) && [ "$shown" = "$1" ]; do
+        ((SECONDS < deadline)) || break
+        sleep 0.1
+    done
+    printf '%s\n' "$shown"
+    [ "$shown" = "$1" ]
+}
+
+# The client area is the bottom 218 x 203 pixels; the menu bar stands above it. (The X server
+# hands the clicks on in order, so each goes as soon as the last is sent.)
+height=$(xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p')
+[[ $height =~ ^[0-9]+$ ]] || fail "no height for the window: '$height'"
+top=$((height - 203))
 declare -A centre=([1]="16 140" [2]="47 140" [3]="80 140" [+]="200 68" [=]="200 188")
 for key in 1 2 + 3 =; do
     read -r x y <<<"${centre[$key]}"
     xdotool mousemove --window "$window" "$x" $((top + y)) click 1
-    sleep 0.2
 done
 
-# What the readout shows, through Ctrl+C and the clipboard.
-readout() {
-    xdotool key --window "$window" ctrl+c
-    sleep 0.3
-    timeout 5 xclip -o -selection clipboard || true
-}
-shown=$(readout)
-[ "$shown" = "15" ] || fail "1 2 + 3 = shows '$shown', not 15"
+shown=$(readout_shows 15) || fail "1 2 + 3 = shows '$shown', not 15"
 
 # The same on the keyboard: Escape clears, digits and "+" are typed, Enter is "=".
 xdotool key --window "$window" Escape
 xdotool type --window "$window" --delay 40 "12+3"
 xdotool key --window "$window" Return
-sleep 0.3
-shown=$(readout)
-[ "$shown" = "15" ] || fail "typing 12+3 Enter shows '$shown', not 15"
+shown=$(readout_shows 15) || fail "typing 12+3 Enter shows '$shown', not 15"
 
 # A number pasted with Ctrl+V, then "*2" and the keypad's Enter.
-printf ' 4,200.5\n' | xclip -selection clipboard
+put_in_clipboard $' 4,200.5\n'
 xdotool key --window "$window" Escape ctrl+v
 xdotool type --window "$window" --delay 40 "*2"
 xdotool key --window "$window" KP_Enter
-sleep 0.3
-shown=$(readout)
-[ "$shown" = "8401" ] || fail "pasting 4,200.5 and typing *2 Enter shows '$shown', not 8401"
+shown=$(readout_shows 8401) || fail "pasting 4,200.5 and typing *2 Enter shows '$shown', not 8401"
 
 xwd -root -silent >"$artifacts/oxilc-e2e.xwd"
 if command -v /usr/bin/convert >/dev/null; then
@@ -88,11 +120,8 @@ if command -v /usr/bin/convert >/dev/null; then
 fi
 
 "$close_request" "$window" || fail "the close request was not delivered"
-for _ in $(seq 150); do
-    kill -0 $pid 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 $pid 2>/dev/null && fail "still running 15 s after the close request"
+ended() { ! kill -0 $pid 2>/dev/null; }
+await 15 ended || fail "still running 15 s after the close request"
 trap - EXIT
 wait $pid && status=0 || status=$?
 [ "$status" -eq 0 ] || fail "exit status $status"
