@@ -27,9 +27,16 @@ fi
 launcher=$!
 trap 'kill $launcher 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # The bus is ready once the launcher has published its address on the session bus.
-for _ in $(seq 100); do
+bus_ready() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
+        >/dev/null 2>&1
+}
+deadline=$((SECONDS + 10))
+until bus_ready; do
+    if ((SECONDS >= deadline)); then
+        echo "FAIL: the accessibility bus did not appear within 10 s" >&2
+        exit 1
+    fi
     sleep 0.1
 done
 
