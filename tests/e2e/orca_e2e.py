@@ -11,7 +11,6 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from screen_reader_e2e import application, fail, press, readout, wait_for  # noqa: E402
@@ -19,12 +18,25 @@ from screen_reader_e2e import application, fail, press, readout, wait_for  # noq
 # Orca writes its debug log through a buffer that it does not flush when it is ended; opening
 # every file line-buffered keeps each line as it is written. Orca also refuses to start while any
 # other Orca of the same user runs, on whatever display and bus; this one has a session of its
-# own, so a test run beside another (another build's, another worktree's) still gets its Orca.
+# own, so a test run beside another (another build's, another worktree's) still gets its Orca:
+# its start script runs with that one check taken out.
+ORCA_SCRIPT = "/usr/bin/orca"
+OTHER_ORCAS_CHECK = "if otherOrcas():"
 ORCA = ("import builtins, functools, sys; "
         "builtins.open = functools.partial(builtins.open, buffering=1); "
-        "sys.argv = ['/usr/bin/orca', '--debug-file=' + sys.argv[1]]; "
-        "source = open('/usr/bin/orca').read().replace('if otherOrcas():', 'if False:'); "
-        "exec(compile(source, '/usr/bin/orca', 'exec'))")
+        f"sys.argv = [{ORCA_SCRIPT!r}, '--debug-file=' + sys.argv[1]]; "
+        f"source = open({ORCA_SCRIPT!r}).read().replace({OTHER_ORCAS_CHECK!r}, 'if False:'); "
+        f"exec(compile(source, {ORCA_SCRIPT!r}, 'exec'))")
+
+
+def check_orca_script():
+    """Fails unless Orca's start script holds the check that ORCA takes out, once: another Orca
+    version may have moved it, and this Orca would then give way to any other."""
+    with open(ORCA_SCRIPT) as script:
+        found = script.read().count(OTHER_ORCAS_CHECK)
+    if found != 1:
+        fail(f"{ORCA_SCRIPT} holds {OTHER_ORCAS_CHECK!r} {found} times, not once: "
+             "the way this test starts Orca beside another needs mending")
 
 
 def spoken(log, since):
@@ -44,6 +56,7 @@ def start_orca(log):
     # A log left by an earlier run would answer the waits below before this Orca has written.
     if os.path.exists(log):
         os.remove(log)
+    check_orca_script()
     home = tempfile.mkdtemp()
     speechd = os.path.join(home, ".config", "speech-dispatcher")
     os.makedirs(speechd)
