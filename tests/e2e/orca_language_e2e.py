@@ -13,20 +13,29 @@ Run inside with_accessibility_bus.sh. Usage: orca_language_e2e.py <oxilc> <artif
 import os
 import subprocess
 import sys
-import time
+
+import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_e2e import line_count, spoken, start_orca, stop_orca  # noqa: E402
-from screen_reader_e2e import application, fail, wait_for  # noqa: E402
+from screen_reader_e2e import application, descendants, wait_for  # noqa: E402
 
 # From "0", Shift+Tab visits the point key, %, =, /, X, -, + and then CE.
 STEPS_TO_CLEAR_ENTRY = 8
 
 
 def german_window(pid):
-    found = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", "^Oxil-Rechner"],
-                           capture_output=True, text=True).stdout.split()
+    # Once mapped, as a window must be to take the focus.
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name",
+                            "^Oxil-Rechner"], capture_output=True, text=True).stdout.split()
     return found[0] if found else None
+
+
+def focused_key(app):
+    """The name of the key that has the focus, or None."""
+    return next((node.name for node in descendants(app)
+                 if node.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                 and node.getState().contains(pyatspi.STATE_FOCUSED)), None)
 
 
 def main():
@@ -41,15 +50,17 @@ def main():
     try:
         orca = start_orca(log)
         program = subprocess.Popen([oxilc], env=german)
-        wait_for("OxilC in the accessibility tree", application, 40)
+        app = wait_for("OxilC in the accessibility tree", application, 40)
         window = wait_for("the window with its German title", lambda: german_window(program.pid))
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False, timeout=10)
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=10)
         wait_for("Orca saying the German title",
                  lambda: next((s for s in spoken(log, 0) if "Oxil-Rechner" in s), None), 20)
         before = line_count(log)
         for _ in range(STEPS_TO_CLEAR_ENTRY):
+            left = wait_for("a key with the focus", lambda: focused_key(app))
             subprocess.run(["xdotool", "key", "shift+Tab"], check=True, timeout=10)
-            time.sleep(0.3)
+            wait_for(f"the focus to move on from the key {left!r}",
+                     lambda: True if focused_key(app) not in (None, left) else None)
         said = wait_for("Orca saying \"Eingabe löschen\"",
                         lambda: next((s for s in spoken(log, before) if "Eingabe löschen" in s),
                                      None), 20)

@@ -56,6 +56,10 @@ def box(app):
     return find(app, pyatspi.ROLE_ALERT) or find(app, pyatspi.ROLE_DIALOG)
 
 
+def is_pressed(node):
+    return node.getState().contains(pyatspi.STATE_PRESSED)
+
+
 def do_action(node, preferred="Press"):
     action = node.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -67,7 +71,8 @@ def press(app, name):
     if button is None:
         fail(f"no key named {name!r}")
     do_action(button)
-    time.sleep(0.3)  # the button animates its click
+    # The action animates a click: the key shows pressed, and acts as it comes up again.
+    wait_for(f"the key {name!r} to come up", lambda: None if is_pressed(button) else True)
 
 
 def readout_node(app):
@@ -95,7 +100,6 @@ def answer(app, title, text):
         fail(f"a key reached the engine behind the box: {readout(app)!r}")
     do_action(find(shown, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     wait_for("the box to close", lambda: True if box(app) is None else None)
-    time.sleep(0.3)
 
 
 def main():
