@@ -18,11 +18,7 @@ import time
 
 import pyatspi
 
-from screen_reader_e2e import application, box, fail, find, readout_node, wait_for
-
-
-def window(app):
-    return find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW)
+from screen_reader_e2e import application, box, calculator_window, fail, readout_node, wait_for
 
 
 def readout_text(app):
@@ -33,7 +29,7 @@ def readout_text(app):
 def main():
     command, *rest = sys.argv[1:]
     app = wait_for("OxilC in the accessibility tree", application, 30)
-    frame = wait_for("the calculator window", lambda: window(app), 30)
+    frame = wait_for("the calculator window", lambda: calculator_window(app), 30)
     if command == "window":
         print(frame.name)
     elif command == "size":

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
 """End to end as a screen-reader user: finds the running oxilc in the AT-SPI tree, presses keys
-through their accessible actions by name, reads the readout's accessible name, opens and answers
-both boxes, and ends the program.
+through their accessible actions by name, reads the readout's accessible name (the readout found
+by its role and place, as a screen reader's user finds it whatever the language), opens and
+answers both boxes, and ends the program.
 
 Run inside with_accessibility_bus.sh.
 Usage: screen_reader_e2e.py <oxilc>
@@ -56,6 +57,10 @@ def box(app):
     return find(app, pyatspi.ROLE_ALERT) or find(app, pyatspi.ROLE_DIALOG)
 
 
+def calculator_window(app):
+    return find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW)
+
+
 def is_pressed(node):
     return node.getState().contains(pyatspi.STATE_PRESSED)
 
@@ -75,8 +80,26 @@ def press(app, name):
     wait_for(f"the key {name!r} to come up", lambda: None if is_pressed(button) else True)
 
 
+# A label, as Qt gives it to AT-SPI; newer AT-SPI also knows a role for static text.
+TEXT_ROLES = {pyatspi.ROLE_LABEL, getattr(pyatspi, "ROLE_STATIC", pyatspi.ROLE_LABEL)}
+
+
 def readout_node(app):
-    return next((child for child in descendants(app) if child.description == "Readout"), None)
+    """The readout: the text at the top of the calculator window, above the keys (the widest, if
+    two began at one height). Boxes are windows of their own, so their texts are not among
+    these."""
+    window = calculator_window(app)
+    if window is None:
+        return None
+    texts = [node for node in descendants(window) if node.getRole() in TEXT_ROLES]
+    if not texts:
+        return None
+
+    def top_then_widest(node):
+        place = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return place.y, -place.width
+
+    return min(texts, key=top_then_widest)
 
 
 def readout(app):
@@ -113,8 +136,7 @@ def main():
     program = subprocess.Popen([args.oxilc])
     try:
         app = wait_for("OxilC in the accessibility tree", application)
-        frame = wait_for("the calculator window",
-                         lambda: find(app, pyatspi.ROLE_FRAME) or find(app, pyatspi.ROLE_WINDOW))
+        frame = wait_for("the calculator window", lambda: calculator_window(app))
         print("window:", frame.name)
 
         for key in ["1", "2", "Plus", "3", "Equals"]:
