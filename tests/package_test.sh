@@ -46,8 +46,9 @@ grep -q 'QT_QPA_PLATFORM' <<<"$manual" || fail "the manual page lacks the enviro
 ! grep -qiE 'warning|error' <<<"$manual" || fail "the manual page does not format cleanly: $manual"
 
 # Stack protection, PIE and full RELRO must be there; fortification depends on which libc
-# calls the compiler could check, so it is only shown.
-checks=$(hardening-check "$root/usr/bin/oxilc" || true)
+# calls the compiler could check, so it is only shown. (hardening-check ends with 1 when any
+# check says no, fortification's included.)
+checks=$(hardening-check "$root/usr/bin/oxilc") || [ $? -eq 1 ] || fail "hardening-check did not run"
 echo "$checks"
 for check in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' \
              'Immediate binding'; do
@@ -74,7 +75,8 @@ done
 
 # Neither binary searches a run path: an empty entry would mean the working directory.
 for binary in "$build/ui/oxilc" "$root/usr/bin/oxilc"; do
-    paths=$(readelf -d "$binary" | grep -E '\((RPATH|RUNPATH)\)' || true)
+    dynamic=$(readelf -d "$binary") || fail "readelf cannot read $binary"
+    paths=$(sed -n '/(RPATH)\|(RUNPATH)/p' <<<"$dynamic")
     [ -z "$paths" ] || fail "$binary has a run path: $paths"
 done
 
