@@ -80,13 +80,20 @@ for binary in "$build/ui/oxilc" "$root/usr/bin/oxilc"; do
     [ -z "$paths" ] || fail "$binary has a run path: $paths"
 done
 
+# The offscreen platform shows no window to look for from outside; the program has started once
+# it waits for events, which Qt's event loop does in poll and nothing before it does.
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/oxilc" & pid=$!
-sleep 2
-if ! kill -0 $pid 2>/dev/null; then
+waits_for_events() { [[ $(cat "/proc/$pid/wchan" 2>/dev/null) == *poll* ]]; }
+ended() { ! kill -0 $pid 2>/dev/null; }
+deadline=$((SECONDS + 30))
+until waits_for_events || ended || ((SECONDS >= deadline)); do sleep 0.1; done
+if ended; then
     status=0
     wait $pid || status=$?
     fail "the unpacked program ended with status $status"
 fi
+waits_for_events \
+    || fail "the unpacked program waits for no events after 30 s (it waits in '$(cat "/proc/$pid/wchan")')"
 kill $pid
 wait $pid 2>/dev/null || true
 echo "PASS: $(basename "$package") installs, validates and starts"
