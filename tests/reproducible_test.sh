@@ -31,8 +31,17 @@ done
 copy="$copy/oxilc-sources"
 mkdir -p "$copy"
 if git -C "$source" rev-parse --show-toplevel >/dev/null 2>&1; then
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard \
-        | xargs -0 cp --parents -t "$copy" 2>/dev/null) || true
+    # Every file that git holds or would add, as the work tree has it; a file deleted and not
+    # yet committed is not there to copy.
+    existing() {
+        local file
+        while IFS= read -r -d '' file; do
+            if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+        done
+    }
+    (cd "$source" && git ls-files -z --cached --others --exclude-standard | existing \
+        | xargs -0 --no-run-if-empty cp --parents -t "$copy") \
+        || fail "the sources could not be copied to $copy"
 else
     tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$copy" -xf -
 fi
