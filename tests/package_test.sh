@@ -11,6 +11,7 @@
 set -euo pipefail
 build=$1 scratch=$2 version=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e/await.sh"
 
 rm -rf "$scratch" && mkdir -p "$scratch"
 (cd "$build" && cpack -B "$scratch/out" >/dev/null)
@@ -85,15 +86,14 @@ done
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/oxilc" & pid=$!
 waits_for_events() { [[ $(cat "/proc/$pid/wchan" 2>/dev/null) == *poll* ]]; }
 ended() { ! kill -0 $pid 2>/dev/null; }
-deadline=$((SECONDS + 30))
-until waits_for_events || ended || ((SECONDS >= deadline)); do sleep 0.1; done
+waits_or_ended() { waits_for_events || ended; }
+await 30 waits_or_ended \
+    || fail "the unpacked program waits for no events after 30 s (it waits in '$(cat "/proc/$pid/wchan")')"
 if ended; then
     status=0
     wait $pid || status=$?
     fail "the unpacked program ended with status $status"
 fi
-waits_for_events \
-    || fail "the unpacked program waits for no events after 30 s (it waits in '$(cat "/proc/$pid/wchan")')"
 kill $pid
 wait $pid 2>/dev/null || true
 echo "PASS: $(basename "$package") installs, validates and starts"

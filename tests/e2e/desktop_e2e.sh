@@ -27,15 +27,7 @@ fi
 fail() { echo "FAIL ($desktop): $*" >&2; exit 1; }
 skip() { echo "SKIP ($desktop): $*"; exit 77; }
 probe() { /usr/bin/python3 "$here/desktop_probe.py" "$@"; }
-# Polls a command for up to $1 seconds until it succeeds.
-await() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$here/await.sh"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY XAUTHORITY
 export XDG_RUNTIME_DIR=$(mktemp -d)

@@ -16,15 +16,7 @@ if [ -z "${OXILC_E2E_INSIDE:-}" ]; then
 fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
-# Polls a command for up to $1 seconds until it succeeds.
-await() {
-    local seconds=$1; shift
-    local deadline=$((SECONDS + seconds))
-    until "$@"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+source "$(dirname "$0")/await.sh"
 
 unset QT_QPA_PLATFORM
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
@@ -77,16 +69,8 @@ readout() {
     await 5 clipboard_changed || fail "Ctrl+C copied nothing"
     clipboard
 }
-# Waits up to 10 s until the readout shows $1; prints what it showed last.
-readout_shows() {
-    local deadline=$((SECONDS + 10)) shown
-    until shown=$(readout) && [ "$shown" = "$1" ]; do
-        ((SECONDS < deadline)) || break
-        sleep 0.1
-    done
-    printf '%s\n' "$shown"
-    [ "$shown" = "$1" ]
-}
+# Whether the readout shows $1; what it shows is left in $shown.
+readout_is() { shown=$(readout) && [ "$shown" = "$1" ]; }
 
 # The client area is the bottom 218 x 203 pixels; the menu bar stands above it. (The X server
 # hands the clicks on in order, so each goes as soon as the last is sent.)
@@ -99,20 +83,20 @@ for key in 1 2 + 3 =; do
     xdotool mousemove --window "$window" "$x" $((top + y)) click 1
 done
 
-shown=$(readout_shows 15) || fail "1 2 + 3 = shows '$shown', not 15"
+await 10 readout_is 15 || fail "1 2 + 3 = shows '$shown', not 15"
 
 # The same on the keyboard: Escape clears, digits and "+" are typed, Enter is "=".
 xdotool key --window "$window" Escape
 xdotool type --window "$window" --delay 40 "12+3"
 xdotool key --window "$window" Return
-shown=$(readout_shows 15) || fail "typing 12+3 Enter shows '$shown', not 15"
+await 10 readout_is 15 || fail "typing 12+3 Enter shows '$shown', not 15"
 
 # A number pasted with Ctrl+V, then "*2" and the keypad's Enter.
 put_in_clipboard $' 4,200.5\n'
 xdotool key --window "$window" Escape ctrl+v
 xdotool type --window "$window" --delay 40 "*2"
 xdotool key --window "$window" KP_Enter
-shown=$(readout_shows 8401) || fail "pasting 4,200.5 and typing *2 Enter shows '$shown', not 8401"
+await 10 readout_is 8401 || fail "pasting 4,200.5 and typing *2 Enter shows '$shown', not 8401"
 
 xwd -root -silent >"$artifacts/oxilc-e2e.xwd"
 if command -v /usr/bin/convert >/dev/null; then

@@ -31,14 +31,11 @@ bus_ready() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
         >/dev/null 2>&1
 }
-deadline=$((SECONDS + 10))
-until bus_ready; do
-    if ((SECONDS >= deadline)); then
-        echo "FAIL: the accessibility bus did not appear within 10 s" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
+source "$(dirname "$0")/await.sh"
+if ! await 10 bus_ready; then
+    echo "FAIL: the accessibility bus did not appear within 10 s" >&2
+    exit 1
+fi
 
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 [ "$OXILC_A11Y_X" = none ] || export QT_QPA_PLATFORM=xcb
