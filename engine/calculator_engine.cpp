@@ -3,9 +3,11 @@
 
 #include "engine/calculator_engine.h"
 
+#include "engine/number_text.h"
 #include "engine/short_decimal.h"
 
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace oxilc {
@@ -107,7 +109,7 @@ void CalculatorEngine::enterDigit(std::string_view keyText)
     const OperationGuard guard(m_busy);
     if (!guard.entered())
         return;
-    const std::string separator = m_numbers.formatZero(".");
+    const std::string& separator = m_numbers.decimalSeparator();
     // Only a text longer than the digits it may hold (it has its separator too) needs counting.
     if (m_entryState.holdsText(tagNums) && m_readoutText.size() > entryDigits
         && m_numbers.significantDigits(m_readoutText) >= entryDigits) {
@@ -264,37 +266,19 @@ bool CalculatorEngine::pasteNumber(std::string_view pasted)
     const OperationGuard guard(m_busy);
     if (!guard.entered())
         return false;
-    const auto refuse = [this] {
+    const std::string& separator = m_numbers.decimalSeparator();
+    const std::optional<NumberText> number = NumberText::read(pasted, separator);
+    if (!number || number->significantDigits() > entryDigits) {
         m_host.refuseKey();
         return false;
-    };
-    const auto digitsAt = [&](std::size_t from) {
-        std::size_t end = from;
-        while (end < pasted.size() && pasted[end] >= '0' && pasted[end] <= '9')
-            ++end;
-        return end - from;
-    };
-    const bool negative = pasted.starts_with('-');
-    const std::size_t wholeStart = negative ? 1 : 0;
-    const std::size_t whole = digitsAt(wholeStart);
-    std::size_t end = wholeStart + whole;
-    const std::string& separator = m_numbers.decimalSeparator();
-    const bool point = pasted.substr(end).starts_with(separator);
-    std::size_t fraction = 0;
-    if (point) {
-        fraction = digitsAt(end + separator.size());
-        end += separator.size() + fraction;
     }
-    if (end != pasted.size() || whole + fraction == 0
-        || m_numbers.significantDigits(pasted) > entryDigits)
-        return refuse();
 
     // As typed after CE: the digits (a lone point starts at «0.»), the separator, the fraction.
-    std::string entry = negative != m_entryState.holdsText(tagNeg) ? "-" : "";
-    entry += whole == 0 ? std::string_view("0") : pasted.substr(wholeStart, whole);
+    std::string entry = number->negative != m_entryState.holdsText(tagNeg) ? "-" : "";
+    entry += number->whole.empty() ? std::string_view("0") : std::string_view(number->whole);
     entry += separator;
-    entry += pasted.substr(end - fraction, fraction);
-    m_pointEntered = point ? flagYes : 0;
+    entry += number->fraction;
+    m_pointEntered = number->point ? flagYes : 0;
     m_entryState = text(tagNums);
     setReadout(std::move(entry));
     return true;

@@ -63,12 +63,13 @@ public:
     // it: «-0.» before any operand, «-» after an operator, tag "NEG". Anything else does
     // nothing at all.
     void eraseLast();
-    // A pasted number as PastedNumber::read gives it: an optional "-", ASCII digits and
-    // optionally the separator with digits, at least one digit and at most entryDigits
-    // significant ones. It replaces the number being typed, or starts one, as if its keys had
-    // been typed after CE («42» shows «42.», «.5» shows «0.5» with the point typed); a pending
-    // minus sign flips its sign. Shows it once and returns true; any other text (the empty one
-    // of an unreadable clipboard too) changes nothing, calls refuseKey and returns false.
+    // A pasted number as PastedNumber::read gives it, read by NumberText::read under the
+    // engine's separator: an optional "-", ASCII digits and optionally the separator with
+    // digits, at least one digit and at most entryDigits significant ones. It replaces the
+    // number being typed, or starts one, as if its keys had been typed after CE («42» shows
+    // «42.», «.5» shows «0.5» with the point typed); a pending minus sign flips its sign.
+    // Shows it once and returns true; any other text (the empty one of an unreadable clipboard
+    // too) changes nothing, calls refuseKey and returns false.
     bool pasteNumber(std::string_view text);
 
     // The readout's number for the clipboard: the readout as shown, less the trailing separator

@@ -31,12 +31,14 @@ public:
     // Empty gives "", an integer its decimal digits, a text itself, a double formatNumber's text.
     std::string toText(const Value& value) const;
 
-    // The digits of a number text from its first nonzero digit on: «0.000012» has 2, «100.»
-    // has 3, «1.50» has 3; the sign, the separator and an exponent's digits do not count.
+    // The digits of a number text (as parseNumber reads it) from its first nonzero digit on:
+    // «0.000012» has 2, «100.» has 3, «1.50» has 3; the sign, the separator and an exponent's
+    // digits do not count, and a text that is no number has none.
     std::size_t significantDigits(std::string_view text) const;
 
-    // Reads an optional "-", digits, an optional separator with digits and an optional exponent
-    // ("E", sign, digits), plus "Infinity", "-Infinity" and "NaN"; leading zeros and a trailing
+    // Reads a number text with an optional exponent as NumberText::readWithExponent does (an
+    // optional "-", digits, an optional separator with digits, "E" or "e" with an optional sign
+    // and digits), plus "Infinity", "-Infinity" and "NaN"; leading zeros and a trailing
     // separator are fine ("007." is 7). Magnitudes beyond a double give ±infinity or ±0 as IEEE
     // rounding would, and any text that is not a number (the lone "-" of a pending sign,
     // blanks, "") reads as 0.

@@ -3,6 +3,7 @@
 
 #include "engine/pasted_number.h"
 
+#include "engine/number_text.h"
 #include "engine/short_decimal.h"
 
 #include <algorithm>
@@ -14,14 +15,27 @@ namespace oxilc {
 
 namespace {
 
-using Text = std::u32string;
-using TextView = std::u32string_view;
-
+// The characters beyond ASCII that the reading treats as more than themselves, by their
+// Unicode names. Spaces (beside ASCII's, from tab to carriage return, and space itself):
+constexpr char32_t noBreakSpace = U'\u00A0', oghamSpaceMark = U'\u1680';
+constexpr char32_t enQuad = U'\u2000', hairSpace = U'\u200A'; // a run of spaces, first and last
+constexpr char32_t lineSeparator = U'\u2028', paragraphSeparator = U'\u2029';
+constexpr char32_t narrowNoBreakSpace = U'\u202F', mediumMathematicalSpace = U'\u205F',
+                   ideographicSpace = U'\u3000';
+// Direction marks:
+constexpr char32_t leftToRightMark = U'\u200E', rightToLeftMark = U'\u200F',
+                   arabicLetterMark = U'\u061C';
+// Signs:
 constexpr char32_t minusSign = U'\u2212';
+constexpr char32_t arabicDecimalSeparator = U'\u066B', arabicThousandsSeparator = U'\u066C';
+constexpr char32_t fullwidthFullStop = U'\uFF0E', fullwidthComma = U'\uFF0C',
+                   fullwidthHyphenMinus = U'\uFF0D';
+// The zeros of the digits whose scripts have signs of their own:
+constexpr char32_t arabicIndicDigitZero = U'\u0660', extendedArabicIndicDigitZero = U'\u06F0',
+                   fullwidthDigitZero = U'\uFF10';
+
 // The leading digit of a double's smallest value, 4.9E-324, stands this far right of the point.
-constexpr long smallestPosition = -323;
-// Exponents are clamped here while reading: far beyond any plain form that is taken.
-constexpr long exponentClamp = 100'000;
+constexpr long long smallestPosition = -323;
 
 // The zero of every script whose ten digits stand in one run of code points.
 constexpr std::array<char32_t, 37> scriptZeros = {U'0', 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6,
@@ -38,28 +52,59 @@ char32_t zeroOf(char32_t c)
     return 0;
 }
 
+// What a script writes for ".", "," and "-" with its own digits.
+struct ScriptSigns {
+    char32_t zero;
+    char32_t point;
+    char32_t comma;
+    char32_t minus;
+};
+constexpr std::array<ScriptSigns, 3> scriptSigns = {{
+    {arabicIndicDigitZero, arabicDecimalSeparator, arabicThousandsSeparator, U'-'},
+    {extendedArabicIndicDigitZero, arabicDecimalSeparator, arabicThousandsSeparator, U'-'},
+    {fullwidthDigitZero, fullwidthFullStop, fullwidthComma, fullwidthHyphenMinus},
+}};
+
+// ".", "," or "-" where `c` is one of them as the script of the digits whose zero is `zero`
+// writes it; 0 otherwise.
+char asciiSign(char32_t zero, char32_t c)
+{
+    for (const ScriptSigns& script : scriptSigns) {
+        if (script.zero != zero)
+            continue;
+        if (c == script.point)
+            return '.';
+        if (c == script.comma)
+            return ',';
+        if (c == script.minus)
+            return '-';
+    }
+    return 0;
+}
+
 bool isSpace(char32_t c)
 {
-    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x00A0 || c == 0x1680
-        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F
-        || c == 0x3000;
+    return c == U' ' || (c >= U'\t' && c <= U'\r') || c == noBreakSpace || c == oghamSpaceMark
+        || (c >= enQuad && c <= hairSpace) || c == lineSeparator || c == paragraphSeparator
+        || c == narrowNoBreakSpace || c == mediumMathematicalSpace || c == ideographicSpace;
 }
 
-// Blanks, and the direction marks that text copied from right-to-left pages carries.
-bool isTrimmed(char32_t c)
+// The marks that text copied from right-to-left pages carries.
+bool isDirectionMark(char32_t c)
 {
-    return isSpace(c) || c == 0x200E || c == 0x200F || c == 0x061C;
+    return c == leftToRightMark || c == rightToLeftMark || c == arabicLetterMark;
 }
 
-bool isAsciiDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
+// One character of a text: its code point and its bytes there.
+struct Character {
+    char32_t code;
+    std::string_view bytes;
+};
 
 // Decodes UTF-8 strictly: overlong forms, surrogates and cut sequences give nothing.
-std::optional<Text> decode(std::string_view bytes)
+std::optional<std::vector<Character>> decode(std::string_view bytes)
 {
-    Text text;
+    std::vector<Character> text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -91,126 +136,29 @@ std::optional<Text> decode(std::string_view bytes)
         const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
         if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
             return std::nullopt;
-        text += c;
+        text.push_back({c, bytes.substr(i, length)});
         i += length;
     }
     return text;
 }
 
-// A number as read: its sign, the digits ahead of the decimal sign and those after it.
-struct Plain {
-    bool negative = false;
-    std::string whole;
-    bool point = false;
-    std::string fraction;
-};
-
-// The group separators a reading accepts: one text, or every kind of space.
-struct Groups {
-    Text separator; // empty: no grouping
-    bool spaces = false;
-
-    // The length of the group separator at the start of `text`, or 0.
-    std::size_t at(TextView text) const
-    {
-        if (spaces)
-            return !text.empty() && isSpace(text.front()) ? 1 : 0;
-        return !separator.empty() && text.starts_with(separator) ? separator.size() : 0;
-    }
-};
-
-// Rules 1, 2 and 4: an optional "-", digits grouped in place or not at all, then optionally
-// the decimal sign and digits, and nothing else.
-std::optional<Plain> readGrouped(
-    TextView text, TextView decimal, const Groups& groups, int primary, int secondary)
+// Rule 3's number written out plainly; nothing where that holds more than 15 significant
+// digits or digits ahead of the point, or starts below a double's smallest.
+std::optional<NumberText> writtenOut(const NumberText& number)
 {
-    Plain plain;
-    std::size_t i = 0;
-    if (!text.empty() && text.front() == U'-') {
-        plain.negative = true;
-        ++i;
-    }
-    std::vector<std::size_t> runs {0};
-    while (i < text.size()) {
-        if (isAsciiDigit(text[i])) {
-            plain.whole += static_cast<char>(text[i]);
-            ++runs.back();
-            ++i;
-        } else if (const std::size_t length = groups.at(text.substr(i)); length > 0) {
-            runs.push_back(0);
-            i += length;
-        } else {
-            break;
-        }
-    }
-    if (runs.size() > 1) {
-        // The leftmost group holds 1 up to a full group; every other is full.
-        const auto first = static_cast<std::size_t>(secondary);
-        if (runs.front() < 1 || runs.front() > first
-            || runs.back() != static_cast<std::size_t>(primary))
-            return std::nullopt;
-        for (std::size_t k = 1; k + 1 < runs.size(); ++k)
-            if (runs[k] != static_cast<std::size_t>(secondary))
-                return std::nullopt;
-    }
-    if (!decimal.empty() && text.substr(i).starts_with(decimal)) {
-        plain.point = true;
-        i += decimal.size();
-        for (; i < text.size() && isAsciiDigit(text[i]); ++i)
-            plain.fraction += static_cast<char>(text[i]);
-    }
-    if (i != text.size() || plain.whole.size() + plain.fraction.size() == 0)
-        return std::nullopt;
-    return plain;
-}
-
-// Rule 3: an optional "-", digits, optionally a decimal sign of `decimals` and digits, "E" or
-// "e", an optional sign and digits; written out plainly.
-std::optional<Plain> readExponent(TextView text, const std::vector<Text>& decimals)
-{
-    const std::size_t mark = text.find_first_of(U"Ee");
-    if (mark == TextView::npos)
-        return std::nullopt;
-    std::optional<Plain> mantissa;
-    for (const Text& decimal : decimals) {
-        mantissa = readGrouped(text.substr(0, mark), decimal, Groups {}, 3, 3);
-        if (mantissa)
-            break;
-    }
-    if (!mantissa)
-        return std::nullopt;
-    TextView exponentText = text.substr(mark + 1);
-    bool negativeExponent = false;
-    if (!exponentText.empty() && (exponentText.front() == U'+' || exponentText.front() == U'-')) {
-        negativeExponent = exponentText.front() == U'-';
-        exponentText.remove_prefix(1);
-    }
-    if (exponentText.empty())
-        return std::nullopt;
-    long exponent = 0;
-    for (const char32_t c : exponentText) {
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-        exponent = std::min(exponent * 10 + static_cast<long>(c - U'0'), exponentClamp);
-    }
-    exponent = negativeExponent ? -exponent : exponent;
-
-    // The significant digits, and how many of them stand left of the point when written out.
-    std::string digits = mantissa->whole + mantissa->fraction;
-    const std::size_t zeros = std::min(digits.find_first_not_of('0'), digits.size());
-    digits.erase(0, zeros);
-    Plain plain;
-    plain.negative = mantissa->negative;
-    if (digits.empty()) {
+    NumberText plain;
+    plain.negative = number.negative;
+    const auto length = static_cast<long long>(number.significantDigits());
+    if (length == 0) {
         plain.whole = "0";
         return plain;
     }
-    const long position
-        = static_cast<long>(mantissa->whole.size()) - static_cast<long>(zeros) + exponent;
-    const auto length = static_cast<long>(digits.size());
-    if (std::max(position, length) > static_cast<long>(ShortDecimal::maxDigits)
-        || position < smallestPosition)
+    // How many digits stand left of the point when written out; zeros after it where below 1.
+    const long long position = number.magnitude() + 1;
+    if (std::max(position, length) > ShortDecimal::maxDigits || position < smallestPosition)
         return std::nullopt;
+    std::string digits = number.whole + number.fraction;
+    digits.erase(0, digits.size() - static_cast<std::size_t>(length));
     if (position <= 0) {
         plain.whole = "0";
         plain.point = true;
@@ -225,99 +173,96 @@ std::optional<Plain> readExponent(TextView text, const std::vector<Text>& decima
     return plain;
 }
 
-// Text written as `from` with its script's separators put as `to`.
-Text replaced(Text text, char32_t from, char32_t to)
-{
-    std::replace(text.begin(), text.end(), from, to);
-    return text;
-}
-
 } // namespace
 
 std::optional<std::string> PastedNumber::read(std::string_view bytes, const Notation& notation)
 {
-    std::optional<Text> decoded = decode(bytes);
-    const std::optional<Text> decimalDecoded = decode(notation.decimalSeparator);
-    const std::optional<Text> groupDecoded = decode(notation.groupSeparator);
-    if (!decoded || !decimalDecoded || !groupDecoded || decimalDecoded->empty())
+    std::optional<std::vector<Character>> decoded = decode(bytes);
+    const std::optional<std::vector<Character>> localeDecimal = decode(notation.decimalSeparator);
+    const std::optional<std::vector<Character>> localeGroup = decode(notation.groupSeparator);
+    if (!decoded || !localeDecimal || !localeGroup || localeDecimal->empty())
         return std::nullopt;
-    const Text& localeDecimal = *decimalDecoded;
-    Text text = std::move(*decoded);
+    std::vector<Character>& text = *decoded;
 
-    const auto kept = std::find_if_not(text.begin(), text.end(), isTrimmed);
-    text.erase(text.begin(), kept);
-    while (!text.empty() && isTrimmed(text.back()))
+    const auto trimmed
+        = [](const Character& c) { return isSpace(c.code) || isDirectionMark(c.code); };
+    text.erase(text.begin(), std::find_if_not(text.begin(), text.end(), trimmed));
+    while (!text.empty() && trimmed(text.back()))
         text.pop_back();
-    text = replaced(std::move(text), minusSign, U'-');
 
-    // Every digit of one script, read as 0 to 9.
+    // Every digit of one script.
     char32_t zero = 0;
-    for (char32_t& c : text) {
-        const char32_t digitZero = zeroOf(c);
+    for (const Character& c : text) {
+        const char32_t digitZero = zeroOf(c.code);
         if (digitZero == 0)
             continue;
         if (zero != 0 && digitZero != zero)
             return std::nullopt;
         zero = digitZero;
-        c = U'0' + (c - digitZero);
     }
 
     // Latin digits with the Arabic separators, as an Arabic locale writes them when it keeps
     // to 0 to 9, read as Arabic; the two signs mean nothing else.
-    const bool arabicSigns = std::any_of(
-        text.begin(), text.end(), [](char32_t c) { return c == 0x066B || c == 0x066C; });
-    if (zero == 0 || (zero == U'0' && arabicSigns && localeDecimal != U"\u066B"))
-        zero = arabicSigns ? 0x0660 : U'0';
+    const bool arabicSigns = std::any_of(text.begin(), text.end(), [](const Character& c) {
+        return c.code == arabicDecimalSeparator || c.code == arabicThousandsSeparator;
+    });
+    const bool arabicLocale
+        = localeDecimal->size() == 1 && localeDecimal->front().code == arabicDecimalSeparator;
+    if (zero == 0 || (zero == U'0' && arabicSigns && !arabicLocale))
+        zero = arabicSigns ? arabicIndicDigitZero : U'0';
+
+    // The text with its digits as 0 to 9, its script's signs and the minus sign as ASCII's and
+    // every kind of space as " ". The rest stays as pasted, the locale's separators among it.
+    std::string plain;
+    for (const Character& c : text) {
+        if (const char32_t digitZero = zeroOf(c.code); digitZero != 0)
+            plain += static_cast<char>(U'0' + (c.code - digitZero));
+        else if (c.code == minusSign)
+            plain += '-';
+        else if (isSpace(c.code))
+            plain += ' ';
+        else if (const char sign = asciiSign(zero, c.code); sign != 0)
+            plain += sign;
+        else
+            plain += c.bytes;
+    }
 
     struct Reading {
-        Text decimal;
-        Groups groups;
-        bool localeSizes; // the locale's own group sizes, not groups of three
+        std::string_view decimal;
+        NumberText::Grouping grouping;
     };
-    const Groups spaces {Text(), true};
+    const std::string_view decimal = notation.decimalSeparator;
     std::vector<Reading> readings; // rules 1, 2 and 4, in order
-    std::vector<Text> exponentDecimals;
+    std::vector<std::string_view> exponentDecimals; // rule 3
     if (zero == U'0') {
-        const bool spaceGroups = groupDecoded->size() == 1 && isSpace(groupDecoded->front());
-        readings.push_back({localeDecimal, spaceGroups ? spaces : Groups {*groupDecoded}, true});
-        readings.push_back({U".", Groups {U","}, false});
-        readings.push_back({U",", Groups {U"."}, false});
-        for (const Text& decimal : {Text(U"."), Text(U","), localeDecimal})
-            readings.push_back({decimal, spaces, false});
-        exponentDecimals = {localeDecimal, U".", U","};
+        const bool spaceGroups = localeGroup->size() == 1 && isSpace(localeGroup->front().code);
+        const std::string_view group
+            = spaceGroups ? " " : std::string_view(notation.groupSeparator);
+        readings = {{decimal, {group, notation.primaryGroup, notation.secondaryGroup}},
+            {".", {","}}, {",", {"."}}, {".", {" "}}, {",", {" "}}, {decimal, {" "}}};
+        exponentDecimals = {decimal, ".", ","};
     } else {
-        // Another script's digits come with that script's separators, never the locale's.
-        if (zero == 0x0660 || zero == 0x06F0) {
-            text = replaced(replaced(std::move(text), 0x066B, U'.'), 0x066C, U',');
-        } else if (zero == 0xFF10) {
-            text = replaced(replaced(std::move(text), 0xFF0E, U'.'), 0xFF0C, U',');
-            text = replaced(std::move(text), 0xFF0D, U'-');
-        }
-        readings.push_back({U".", Groups {U","}, false});
-        readings.push_back({U".", Groups {U","}, true}); // as Hindi's १,२३,४५,६७८
-        readings.push_back({U".", spaces, false});
+        // Another script's digits come with that script's separators, never the locale's: groups
+        // of three, of the locale's sizes (as Hindi's १,२३,४५,६७८) or of spaces.
+        readings = {{".", {","}}, {".", {",", notation.primaryGroup, notation.secondaryGroup}},
+            {".", {" "}}};
     }
 
-    std::optional<Plain> plain;
     for (const Reading& reading : readings) {
-        plain = readGrouped(text, reading.decimal, reading.groups,
-            reading.localeSizes ? notation.primaryGroup : 3,
-            reading.localeSizes ? notation.secondaryGroup : 3);
-        if (plain)
-            break;
+        if (const auto number = NumberText::read(plain, reading.decimal, reading.grouping))
+            return number->text(notation.decimalSeparator);
     }
-    if (!plain && !exponentDecimals.empty())
-        plain = readExponent(text, exponentDecimals);
-    if (!plain)
-        return std::nullopt;
-
-    std::string entry = plain->negative ? "-" : "";
-    entry += plain->whole;
-    if (plain->point) {
-        entry += notation.decimalSeparator;
-        entry += plain->fraction;
+    for (const std::string_view exponentDecimal : exponentDecimals) {
+        const std::optional<NumberText> number
+            = NumberText::readWithExponent(plain, exponentDecimal);
+        if (number && number->exponentMarked) {
+            const std::optional<NumberText> written = writtenOut(*number);
+            if (!written)
+                return std::nullopt;
+            return written->text(notation.decimalSeparator);
+        }
     }
-    return entry;
+    return std::nullopt;
 }
 
 } // namespace oxilc
