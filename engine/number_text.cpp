@@ -5,12 +5,19 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <system_error>
 
 namespace oxilc {
 
 namespace {
+
+// The zero of every run of ten decimal digits that Unicode has, in code point order.
+constexpr char32_t digitZeros[] = {
+#include "engine/unicode_digits.inc"
+};
+static_assert(std::is_sorted(std::begin(digitZeros), std::end(digitZeros)));
 
 // Exponents are clamped at the text's length plus this, more than the 324 decimal places that a
 // double reaches beyond 1 either way.
@@ -97,6 +104,16 @@ std::optional<NumberText> NumberText::readWithExponent(
     std::string_view text, std::string_view decimalSeparator)
 {
     return readText(text, decimalSeparator, Grouping {}, true);
+}
+
+char32_t NumberText::digitZero(char32_t c)
+{
+    // The last zero at or below `c`, where `c` is within its run of ten.
+    const auto after = std::upper_bound(std::begin(digitZeros), std::end(digitZeros), c);
+    if (after == std::begin(digitZeros))
+        return 0;
+    const char32_t zero = *std::prev(after);
+    return c - zero <= 9 ? zero : 0;
 }
 
 std::size_t NumberText::significantDigits() const

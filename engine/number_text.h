@@ -42,6 +42,11 @@ struct NumberText {
 
     // 0 to 9, the only digits that a number text holds.
     static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+    // The zero of the run of ten Unicode decimal digits (general category Nd) that `c` is one
+    // of: U+0030 for 0 to 9, U+0660 for the Arabic-Indic digits, U+11136 for Chakma's; 0 when
+    // `c` is no decimal digit. The runs are Unicode's own, made into engine/unicode_digits.inc
+    // by scripts/make_unicode_digits.py.
+    static char32_t digitZero(char32_t c);
 
     bool negative = false;
     std::string whole; // the digits ahead of the decimal separator, without groups

@@ -30,27 +30,13 @@ constexpr char32_t minusSign = U'\u2212';
 constexpr char32_t arabicDecimalSeparator = U'\u066B', arabicThousandsSeparator = U'\u066C';
 constexpr char32_t fullwidthFullStop = U'\uFF0E', fullwidthComma = U'\uFF0C',
                    fullwidthHyphenMinus = U'\uFF0D';
+constexpr char32_t reversedComma = U'\u2E41'; // Adlam's group separator
 // The zeros of the digits whose scripts have signs of their own:
 constexpr char32_t arabicIndicDigitZero = U'\u0660', extendedArabicIndicDigitZero = U'\u06F0',
-                   fullwidthDigitZero = U'\uFF10';
+                   fullwidthDigitZero = U'\uFF10', adlamDigitZero = U'\U0001E950';
 
 // The leading digit of a double's smallest value, 4.9E-324, stands this far right of the point.
 constexpr long long smallestPosition = -323;
-
-// The zero of every script whose ten digits stand in one run of code points.
-constexpr std::array<char32_t, 37> scriptZeros = {U'0', 0x0660, 0x06F0, 0x07C0, 0x0966, 0x09E6,
-    0x0A66, 0x0AE6, 0x0B66, 0x0BE6, 0x0C66, 0x0CE6, 0x0D66, 0x0DE6, 0x0E50, 0x0ED0, 0x0F20, 0x1040,
-    0x1090, 0x17E0, 0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620,
-    0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
-
-// The zero of the script that `c` is a digit of, or 0.
-char32_t zeroOf(char32_t c)
-{
-    for (const char32_t zero : scriptZeros)
-        if (c >= zero && c <= zero + 9)
-            return zero;
-    return 0;
-}
 
 // What a script writes for ".", "," and "-" with its own digits.
 struct ScriptSigns {
@@ -59,10 +45,11 @@ struct ScriptSigns {
     char32_t comma;
     char32_t minus;
 };
-constexpr std::array<ScriptSigns, 3> scriptSigns = {{
+constexpr std::array<ScriptSigns, 4> scriptSigns = {{
     {arabicIndicDigitZero, arabicDecimalSeparator, arabicThousandsSeparator, U'-'},
     {extendedArabicIndicDigitZero, arabicDecimalSeparator, arabicThousandsSeparator, U'-'},
     {fullwidthDigitZero, fullwidthFullStop, fullwidthComma, fullwidthHyphenMinus},
+    {adlamDigitZero, U'.', reversedComma, U'-'},
 }};
 
 // ".", "," or "-" where `c` is one of them as the script of the digits whose zero is `zero`
@@ -89,7 +76,8 @@ bool isSpace(char32_t c)
         || c == narrowNoBreakSpace || c == mediumMathematicalSpace || c == ideographicSpace;
 }
 
-// The marks that text copied from right-to-left pages carries.
+// The marks that text copied from right-to-left pages carries, and that Persian-script locales
+// put around a minus sign.
 bool isDirectionMark(char32_t c)
 {
     return c == leftToRightMark || c == rightToLeftMark || c == arabicLetterMark;
@@ -193,7 +181,7 @@ std::optional<std::string> PastedNumber::read(std::string_view bytes, const Nota
     // Every digit of one script.
     char32_t zero = 0;
     for (const Character& c : text) {
-        const char32_t digitZero = zeroOf(c.code);
+        const char32_t digitZero = NumberText::digitZero(c.code);
         if (digitZero == 0)
             continue;
         if (zero != 0 && digitZero != zero)
@@ -212,10 +200,11 @@ std::optional<std::string> PastedNumber::read(std::string_view bytes, const Nota
         zero = arabicSigns ? arabicIndicDigitZero : U'0';
 
     // The text with its digits as 0 to 9, its script's signs and the minus sign as ASCII's and
-    // every kind of space as " ". The rest stays as pasted, the locale's separators among it.
+    // every kind of space as " "; direction marks between a leading minus sign and the digits
+    // are dropped. The rest stays as pasted, the locale's separators among it.
     std::string plain;
     for (const Character& c : text) {
-        if (const char32_t digitZero = zeroOf(c.code); digitZero != 0)
+        if (const char32_t digitZero = NumberText::digitZero(c.code); digitZero != 0)
             plain += static_cast<char>(U'0' + (c.code - digitZero));
         else if (c.code == minusSign)
             plain += '-';
@@ -223,7 +212,7 @@ std::optional<std::string> PastedNumber::read(std::string_view bytes, const Nota
             plain += ' ';
         else if (const char sign = asciiSign(zero, c.code); sign != 0)
             plain += sign;
-        else
+        else if (!(isDirectionMark(c.code) && plain == "-"))
             plain += c.bytes;
     }
 

@@ -37,13 +37,15 @@ public:
     //    locale's), written out plainly; refused when that plain form would hold more than
     //    15 significant digits or start below 1E-324, the smallest a double can hold;
     // 4. spaces of any kind as groups of three, with "." "," or the locale's decimal sign.
-    // Each reading is NumberText's, on the text with its digits as 0 to 9. Digits of another
-    // script (Arabic-Indic, Persian, Devanagari, Bengali, full-width, ...) read as 0 to 9, all
-    // of one script, with that script's own separators (Arabic "٫" and "٬", full-width "．" and
-    // "，", "." and "," elsewhere) by rules 1 and 4. "−" (U+2212) is a minus sign too. The
-    // result is an optional "-", ASCII digits as pasted, and the locale's decimal separator
-    // with the digits after it where the text had one; nothing if no rule reads the text or it
-    // is not UTF-8.
+    // Each reading is NumberText's, on the text with its digits as 0 to 9. The decimal digits
+    // of any script that Unicode has (Arabic-Indic, Persian, Devanagari, full-width, Chakma,
+    // Adlam, ...) read as 0 to 9, all of one script, with that script's own separators (Arabic
+    // "٫" and "٬", full-width "．" and "，", Adlam "." and "⹁", "." and "," elsewhere) by rules
+    // 1 and 4. "−" (U+2212) is a minus sign too, and the direction marks (U+200E, U+200F,
+    // U+061C) between a leading minus sign and the digits are dropped: Persian-script locales
+    // write -1234.5 as LRM "-" LRM "۱٬۲۳۴٫۵". The result is an optional "-", ASCII digits as
+    // pasted, and the locale's decimal separator with the digits after it where the text had
+    // one; nothing if no rule reads the text or it is not UTF-8.
     static std::optional<std::string> read(std::string_view text, const Notation& notation);
 };
 

@@ -20,8 +20,11 @@ const PastedNumber::Notation enUS {".", ",", 3, 3};
 const PastedNumber::Notation deDE {",", ".", 3, 3};
 const PastedNumber::Notation frFR {",", "\u202F", 3, 3};
 const PastedNumber::Notation enIN {".", ",", 3, 2};
-// A locale whose own digits are not 0 to 9: the window reads it with Latin separators.
+// Locales whose own digits are not 0 to 9: the window reads them with Latin separators.
 const PastedNumber::Notation arEG {".", ",", 3, 3};
+const PastedNumber::Notation urIN {".", ",", 3, 3};
+const PastedNumber::Notation ccpBD {".", ",", 3, 2};
+const PastedNumber::Notation ffAdlmGN {".", ",", 3, 3};
 // A multi-byte decimal separator and no grouping at all.
 const PastedNumber::Notation arabicSeparator {"\u066B", "", 3, 3};
 
@@ -90,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
         PasteReading {
             "full-width digits", &deDE, "\uFF11\uFF0C\uFF12\uFF13\uFF14\uFF0E\uFF15", "1234,5"},
         PasteReading {"a typeset minus sign", &enUS, "\u22127", "-7"},
+        PasteReading {"Urdu in India a minus sign between direction marks", &urIN,
+            "\u200E-\u200E\u06F1\u066C\u06F2\u06F3\u06F4\u066B\u06F5", "-1234.5"},
+        PasteReading {"Chakma digits in Indian groups", &ccpBD,
+            "\U00011137\U00011138,\U00011139\U0001113A,\U0001113B\U0001113C\U0001113D", "1234567"},
+        PasteReading {"Adlam digits with Adlam groups", &ffAdlmGN,
+            "-\U0001E951\u2E41\U0001E952\U0001E953\U0001E954.\U0001E955", "-1234.5"},
         // Refused.
         PasteReading {"groups out of place", &enUS, "1,2,3", std::nullopt},
         PasteReading {"two points", &deDE, "1.2.3", std::nullopt},
