@@ -204,7 +204,7 @@ void CalculatorEngine::evaluate()
         m_accumulator = result(ShortDecimal::Operation::Multiply);
     } else if (m_pendingOperator.holdsText("/")) {
         if (right == 0.0)
-            m_host.showWarning("Can't divide by zero", "OxilC Error:");
+            m_host.showWarning(divideByZeroMessage, divideByZeroTitle);
         else
             m_accumulator = result(ShortDecimal::Operation::Divide);
     } else if (m_pendingOperator.holdsText("=")) {

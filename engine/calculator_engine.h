@@ -26,6 +26,13 @@ public:
     // The most significant digits that an entry holds, so every operand is exactly the number
     // shown (a double keeps 15 decimal digits whatever they are).
     static constexpr std::size_t entryDigits = ShortDecimal::maxDigits;
+    // The divide-by-zero warning, in English.
+    //: The warning shown for a division by zero.
+    static constexpr std::string_view divideByZeroMessage
+        = hostText("oxilc::Calculator", "Can't divide by zero");
+    //: The title of the divide-by-zero warning.
+    static constexpr std::string_view divideByZeroTitle
+        = hostText("oxilc::Calculator", "OxilC Error:");
 
     // `decimalSeparator` is the user's locale separator, used whole in every text.
     CalculatorEngine(EngineHost& host, std::string decimalSeparator);

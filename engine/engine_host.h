@@ -7,6 +7,14 @@
 
 namespace oxilc {
 
+// Marks an English text that the engine hands the host to show, under the host's translation
+// context, and gives the text itself: the host shows it in the user's language, and Qt's
+// translation tool, told that this is QT_TRANSLATE_NOOP, reads it into the catalogues from here.
+constexpr std::string_view hostText(std::string_view /*context*/, std::string_view text)
+{
+    return text;
+}
+
 // What the window offers the engine: one call per visible effect.
 class EngineHost {
 public:

@@ -2,17 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
 # Every language's catalogue is complete for the code as it stands: lupdate brings a copy of
-# each .ts file up to date with the window's sources (a message new in the code arrives
-# unfinished, one gone from it stays behind as vanished), and lrelease must then report every
-# message translated, none unfinished, none ignored. The desktop entry and the metainfo speak
+# each .ts file up to date with the window's sources and the engine's texts for the window (a
+# message new in the code arrives unfinished, one gone from it stays behind as vanished), and
+# lrelease must then report every message translated, none unfinished, none ignored. The desktop entry and the metainfo speak
 # every language too.
 #
 # Usage: translations_test.sh <lupdate> <lrelease> <ui source folder> <packaging folder>
-#                             <language>...
+#                             <lupdate's -tr-function-alias> <engine source> <language>...
 set -euo pipefail
 
-lupdate=$1 lrelease=$2 sources=$3 packaging=$4
-shift 4
+lupdate=$1 lrelease=$2 sources=$3 packaging=$4 alias=$5 engine=$6
+shift 6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -26,7 +26,8 @@ for language in "$@"; do
     fi
     cp "$ts" "$work/"
     copy="$work/oxilc_$language.ts"
-    "$lupdate" -silent -locations none -extensions cpp,h -I "$sources/.." "$sources" -ts "$copy" \
+    "$lupdate" -silent -locations none -extensions cpp,h -tr-function-alias "$alias" \
+        -I "$sources/.." "$sources" "$engine" -ts "$copy" \
         >/dev/null 2>"$work/lupdate.log" || { cat "$work/lupdate.log"; exit 1; }
     report=$("$lrelease" "$copy" -qm "$work/oxilc_$language.qm")
     if ! grep -q "(\([0-9]*\) finished and 0 unfinished)" <<<"$report" \

@@ -52,15 +52,6 @@ constexpr auto aboutText = QT_TRANSLATE_NOOP("oxilc::Calculator",
     "report it so it can be mended. More is coming soon: a music player, a CD player, perhaps "
     "conversions, and sounds at start-up.");
 
-// The engine decides the divide-by-zero warning in English; the window shows it in the user's
-// language, with the English text as the key.
-//: The warning shown for a division by zero.
-[[maybe_unused]] constexpr auto divideByZeroMessage
-    = QT_TRANSLATE_NOOP("oxilc::Calculator", "Can't divide by zero");
-//: The title of the divide-by-zero warning.
-[[maybe_unused]] constexpr auto divideByZeroTitle
-    = QT_TRANSLATE_NOOP("oxilc::Calculator", "OxilC Error:");
-
 constexpr int keyPixelSize = 13;
 constexpr int readoutPixelSize = 16;
 // How long a typed key shows pressed, as long as a platform's animated click.
@@ -446,7 +437,8 @@ void Calculator::showReadout(std::string_view text)
 
 void Calculator::showWarning(std::string_view message, std::string_view title)
 {
-    // Both texts are among the catalogue's messages above; any other text shows as it came.
+    // The engine's texts are catalogue messages of their own (CalculatorEngine marks them); any
+    // other text shows as it came.
     QMessageBox box(QMessageBox::NoIcon, tr(std::string(title).c_str()),
         tr(std::string(message).c_str()), QMessageBox::Ok, this);
     // The warning sign as a picture made once: Qt 6.8 keeps one more copy of the sign in the
