@@ -30,6 +30,9 @@ using oxilc::Value;
 
 namespace {
 
+// The client area, which the background picture fills, in pixels at scale factor 1.
+constexpr QSize clientSize(218, 203);
+
 // The order in which Tab visits the keys, from "0".
 const QStringList tabOrder = {"Number0", "Number1", "Number2", "Number3", "Number4", "Number5",
     "Number6", "Number7", "Number8", "Number9", "Cancel", "CancelEntry", "Operator1", "Operator3",
@@ -149,6 +152,53 @@ private:
     static int threadCount()
     {
         return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    }
+
+    // The room that the readout gives a text in `font`: its contents less the label's indent at
+    // the right and as much again at the left.
+    int readoutRoom(const QFont& font) const
+    {
+        return readout()->contentsRect().width()
+            - 2 * (QFontMetrics(font).horizontalAdvance('x') / 2);
+    }
+
+    // The columns, from the readout's left edge, before its first pixel of text.
+    int leftGap() const
+    {
+        const QImage shot = readout()->grab().toImage();
+        const int scale = qRound(shot.devicePixelRatio());
+        for (int x = scale; x < shot.width(); ++x)
+            for (int y = 3 * scale; y < shot.height() - 3 * scale; ++y)
+                if (shot.pixelColor(x, y) != QColor(0, 0, 0))
+                    return x / scale;
+        return shot.width() / scale;
+    }
+
+    // Builds the window anew in `locale`'s language, as the program does at start.
+    void openIn(const QLocale& locale)
+    {
+        m_window.reset();
+        m_translations.install(locale.uiLanguages());
+        init();
+    }
+
+    // A message box's text shows whole: a wrapped text has the height it needs, an unwrapped one
+    // the width, and the box holds the text.
+    static void expectWholeText(QMessageBox* box)
+    {
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        QVERIFY(label != nullptr);
+        if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                qPrintable(QString("%1 high, needs %2")
+                               .arg(label->height())
+                               .arg(label->heightForWidth(label->width()))));
+        else
+            QVERIFY2(label->sizeHint().width() <= label->width(),
+                qPrintable(QString("%1 wide, needs %2")
+                               .arg(label->width())
+                               .arg(label->sizeHint().width())));
+        QVERIFY(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
     }
 
     int m_threadsAtStart = 0;
@@ -283,7 +333,7 @@ private slots:
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-        QCOMPARE(board()->size(), QSize(218, 203));
+        QCOMPARE(board()->size(), clientSize);
         const QPoint offCentre
             = m_window->geometry().center() - m_window->screen()->availableGeometry().center();
         // Centred up to the frame, which the platform draws around the window.
@@ -337,7 +387,7 @@ private slots:
         click("1 2");
         const QImage shot = board()->grab().toImage();
         const int scale = qRound(shot.devicePixelRatio());
-        QCOMPARE(shot.size(), QSize(218, 203) * scale);
+        QCOMPARE(shot.size(), clientSize * scale);
         QCOMPARE(shot.pixelColor(20 * scale, 12 * scale), QColor(0, 0, 0));
         bool orange = false;
         for (int y = 2 * scale; y < 23 * scale && !orange; ++y)
@@ -419,26 +469,6 @@ private slots:
         QCOMPARE(announced, QStringList({local("."), local("7."), local("."), local("7."), "14"}));
         QCOMPARE(readout()->accessibleDescription(),
             QCoreApplication::translate("oxilc::ReadoutLabel", "Readout"));
-    }
-
-    // The room that the readout gives a text in `font`: its contents less the label's indent at
-    // the right and as much again at the left.
-    int readoutRoom(const QFont& font) const
-    {
-        return readout()->contentsRect().width()
-            - 2 * (QFontMetrics(font).horizontalAdvance('x') / 2);
-    }
-
-    // The columns, from the readout's left edge, before its first pixel of text.
-    int leftGap() const
-    {
-        const QImage shot = readout()->grab().toImage();
-        const int scale = qRound(shot.devicePixelRatio());
-        for (int x = scale; x < shot.width(); ++x)
-            for (int y = 3 * scale; y < shot.height() - 3 * scale; ++y)
-                if (shot.pixelColor(x, y) != QColor(0, 0, 0))
-                    return x / scale;
-        return shot.width() / scale;
     }
 
     // A screen reader hears the readout, as a notification that appears, after every key but a
@@ -941,33 +971,6 @@ private slots:
         QCOMPARE(readout()->text(), local("123456789012344"));
     }
 
-    // Builds the window anew in `locale`'s language, as the program does at start.
-    void openIn(const QLocale& locale)
-    {
-        m_window.reset();
-        m_translations.install(locale.uiLanguages());
-        init();
-    }
-
-    // A message box's text shows whole: a wrapped text has the height it needs, an unwrapped one
-    // the width, and the box holds the text.
-    static void expectWholeText(QMessageBox* box)
-    {
-        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
-        QVERIFY(label != nullptr);
-        if (label->wordWrap())
-            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
-                qPrintable(QString("%1 high, needs %2")
-                               .arg(label->height())
-                               .arg(label->heightForWidth(label->width()))));
-        else
-            QVERIFY2(label->sizeHint().width() <= label->width(),
-                qPrintable(QString("%1 wide, needs %2")
-                               .arg(label->width())
-                               .arg(label->sizeHint().width())));
-        QVERIFY(box->rect().contains(QRect(label->mapTo(box, QPoint()), label->size())));
-    }
-
     void speaksTheLanguage_data()
     {
         QTest::addColumn<QString>("locale");
@@ -1077,9 +1080,12 @@ private slots:
     void textsFit_data()
     {
         QTest::addColumn<QString>("language");
-        for (const char* language : {"en", "de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "uk",
-                 "tr", "ja", "zh_CN", "ko", "ar", "hi"})
-            QTest::newRow(language) << language;
+        // English, and every language that the build gives a catalogue.
+        const QStringList languages
+            = QStringList {"en"} + oxilc::Translations::catalogueLanguages();
+        QVERIFY(languages.size() > 1);
+        for (const QString& language : languages)
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     // In the fonts at hand, no text is cut: the command fits the menu bar of the fixed window,

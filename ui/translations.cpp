@@ -4,6 +4,7 @@
 #include "ui/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -59,6 +60,16 @@ QString Translations::install(const QStringList& languages)
             ? Qt::RightToLeft
             : Qt::LeftToRight);
     return chosen;
+}
+
+QStringList Translations::catalogueLanguages()
+{
+    QStringList languages;
+    const QString prefix = QStringLiteral("oxilc_");
+    for (const QString& file : QDir(QString::fromLatin1(catalogueFolder))
+                                   .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files))
+        languages << file.mid(prefix.size()).chopped(3);
+    return languages;
 }
 
 void Translations::remove()

@@ -27,6 +27,10 @@ public:
     // Replaces whatever was installed before.
     QString install(const QStringList& languages);
 
+    // The languages whose catalogues the program holds ("de", "pt_BR", ...), English not among
+    // them: the build's list.
+    static QStringList catalogueLanguages();
+
 private:
     void remove();
 
