@@ -933,6 +933,13 @@ private slots:
                                                 << "7"
                                                 << "3.14"
                                                 << "3.14";
+        // Digits beyond the first 65,536 code points, two UTF-16 units each, in the locale's
+        // own Indian groups.
+        QTest::newRow("ccp_BD Chakma digits in its own groups")
+            << "ccp_BD"
+            << "7"
+            << "\U00011137\U00011138,\U00011139\U0001113A,\U0001113B\U0001113C\U0001113D"
+            << "1234567.";
         QTest::newRow("ar_EG typed keys use the point") << "ar_EG"
                                                         << "1 . 5 + 1 ="
                                                         << ""

@@ -18,10 +18,12 @@ NumberSymbols::NumberSymbols(const QLocale& locale)
         return;
     }
     m_notation.groupSeparator = latinDigits ? group.toStdString() : ",";
+    // By code point: the digits of some scripts (Chakma, Adlam) lie beyond the first 65,536
+    // and take two UTF-16 units each.
     const auto digitCount = [](const QString& part) {
         int count = 0;
-        for (const QChar c : part)
-            count += c.isDigit() ? 1 : 0;
+        for (const char32_t c : part.toUcs4())
+            count += QChar::isDigit(c) ? 1 : 0;
         return count;
     };
     const QStringList parts = grouped.split(group);
