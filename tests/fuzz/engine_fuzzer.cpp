@@ -32,7 +32,7 @@ constexpr std::string_view separators[] = {".", ",", "::", "\u066B", "\u2024", "
 // What a pasted text is made of; "sep" stands for the engine's separator.
 constexpr std::string_view pastePieces[] = {"0", "1", "5", "9", "-", "sep", "sep", ".", ",", "E",
     " ", "\u066B", "x", "000", "123", "\u00A0", "\u202F", "\u066C", "\u0663", "\u06F5", "\u0967",
-    "\uFF11", "e-", "E+", "\u2212", "\xFF"};
+    "\uFF11", "e-", "E+", "\u2212", "\xFF", "\u200E", "\U00011137", "\U0001E951", "\u2E41"};
 // The locales' group separators and group sizes that a paste is read under.
 struct Grouping {
     std::string_view separator;
