@@ -19,9 +19,9 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -367,22 +367,39 @@ void Calculator::changeEvent(QEvent* event)
 {
     // A fixed-size window takes no maximized or full-screen state, whoever asks for it (a title
     // bar that offers the button anyway, a window manager's menu): it is handed back at once.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & refusedStates))
+    if (event->type() == QEvent::WindowStateChange && (windowState() & refusedStates)) {
         setWindowState(windowState() & ~refusedStates);
+        keepOneSize();
+    }
     QMainWindow::changeEvent(event);
 }
 
-void Calculator::resizeEvent(QResizeEvent* event)
+void Calculator::showEvent(QShowEvent* event)
 {
-    QMainWindow::resizeEvent(event);
-    // Qt 6.8 on Wayland takes whatever size a compositor configures, past the window's maximum
-    // size too: Sway hands a window that leaves full screen the full-screen size as its new
-    // size, and the calculator would sit in a corner of a grey window. Past the full-screen
-    // state the window takes its one size back, once the platform has finished resizing it.
-    const QSize fixed = maximumSize();
-    if (!(windowState() & refusedStates)
-        && (event->size().width() > fixed.width() || event->size().height() > fixed.height()))
-        QTimer::singleShot(0, this, [this] { resize(maximumSize()); });
+    QMainWindow::showEvent(event);
+    // The platform window exists once the window is shown; the widget hears nothing of a size
+    // of the platform window past its own maximum, so the platform window is watched itself.
+    if (QWindow* window = windowHandle()) {
+        connect(
+            window, &QWindow::widthChanged, this, &Calculator::keepOneSize, Qt::UniqueConnection);
+        connect(
+            window, &QWindow::heightChanged, this, &Calculator::keepOneSize, Qt::UniqueConnection);
+    }
+}
+
+void Calculator::keepOneSize()
+{
+    // Qt 6.8 on Wayland sizes the platform window as the compositor configures it, past its
+    // maximum size too, while the widget keeps its fixed size: Sway hands a window that leaves
+    // full screen the full-screen size, and the calculator would sit in a corner of a grey
+    // window. Once the platform has finished resizing, the window takes its one size back.
+    QTimer::singleShot(0, this, [this] {
+        QWindow* window = windowHandle();
+        const QSize fixed = maximumSize();
+        if (window != nullptr && !(windowState() & refusedStates)
+            && (window->width() > fixed.width() || window->height() > fixed.height()))
+            window->resize(fixed);
+    });
 }
 
 void Calculator::pressKey(const KeySpec& key)

@@ -18,7 +18,7 @@
 
 class QAction;
 class QKeyEvent;
-class QResizeEvent;
+class QShowEvent;
 class QPushButton;
 
 namespace oxilc {
@@ -54,8 +54,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Hands back a maximized or full-screen state at once: the window keeps its one size.
     void changeEvent(QEvent* event) override;
-    // Takes the window's one size back where the platform made it larger.
-    void resizeEvent(QResizeEvent* event) override;
+    // Watches the platform window's size from the first show on (keepOneSize).
+    void showEvent(QShowEvent* event) override;
     // The menu bar's keys while it has the keyboard: Enter or Space runs the highlighted command,
     // Escape gives the keyboard back to the key that had it.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,6 +91,10 @@ private:
     // Escape, F10 again or a command run: the keyboard goes back to the key that had it
     // before, or to "0" if that is gone.
     void leaveMenuBar();
+
+    // Once the events at hand are handled, gives the platform window back its one size if the
+    // platform left it larger outside the maximized and full-screen states.
+    void keepOneSize();
 
     void buildKeys(const FaceChooser& faces);
     // Runs the click handler of the key's group, the one that calls the engine operation that
