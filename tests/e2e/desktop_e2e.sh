@@ -180,6 +180,10 @@ start_sway() {
     if [ "$(id -u)" -eq 0 ]; then
         chown nobody:nogroup "$XDG_RUNTIME_DIR"
         chmod 700 "$XDG_RUNTIME_DIR"
+        # Sway's XWayland, run as nobody, would make the folder of X sockets nobody's where it
+        # is missing, and the X servers that root starts later refuse a folder of another
+        # owner: so it is made as an X server run by root makes it.
+        [ -d /tmp/.X11-unix ] || install -d -m 1777 -o root -g root /tmp/.X11-unix
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$XDG_RUNTIME_DIR"
             USER=nobody LOGNAME=nobody)
     fi
