@@ -20,11 +20,11 @@ case "${1:-}" in
     ;;
 esac
 
-# Where a package's name differs between the releases, the release decides which one to take.
+# Every name below is the same on Debian 12 and 13; another system is told so, and tried.
 release=$(. /etc/os-release && echo "${ID:-}:${VERSION_CODENAME:-}")
 case "$release" in
 debian:bookworm | debian:trixie) ;;
-*) echo "install-deps: made for Debian 12 and 13; trying the Debian 13 names on $release" >&2 ;;
+*) echo "install-deps: made for Debian 12 and 13, trying its names on $release" >&2 ;;
 esac
 
 build=(
