@@ -5,6 +5,8 @@
 
 #include "engine/calculator_engine.h"
 
+#include <algorithm>
+
 namespace oxilc {
 
 void CalculatorKey::press(CalculatorEngine& engine) const
@@ -29,6 +31,13 @@ void CalculatorKey::press(CalculatorEngine& engine) const
         engine.clearEntry();
         break;
     }
+}
+
+const CalculatorKey* CalculatorKey::find(std::string_view caption)
+{
+    const auto* key = std::find_if(calculatorKeys.begin(), calculatorKeys.end(),
+        [caption](const CalculatorKey& k) { return k.caption == caption; });
+    return key == calculatorKeys.end() ? nullptr : key;
 }
 
 } // namespace oxilc

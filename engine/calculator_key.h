@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -30,8 +29,8 @@ struct CalculatorKey {
 
     // Calls the key's operation on `engine`, with the caption where the operation takes one.
     void press(CalculatorEngine& engine) const;
-    // The key that bears `caption`, or nullptr where none does; at compile time too.
-    static constexpr const CalculatorKey* find(std::string_view caption);
+    // The key that bears `caption`, or nullptr where none does.
+    static const CalculatorKey* find(std::string_view caption);
 };
 
 // Every key of the calculator: the digits "0" to "9", then ".", "/", "+", "X", "-", "=", "%",
@@ -57,12 +56,5 @@ inline constexpr std::array calculatorKeys = std::to_array<CalculatorKey>({
     {"C", CalculatorKey::Operation::ClearAll},
     {"CE", CalculatorKey::Operation::ClearEntry},
 });
-
-constexpr const CalculatorKey* CalculatorKey::find(std::string_view caption)
-{
-    const auto* key = std::find_if(calculatorKeys.begin(), calculatorKeys.end(),
-        [caption](const CalculatorKey& k) { return k.caption == caption; });
-    return key == calculatorKeys.end() ? nullptr : key;
-}
 
 } // namespace oxilc

@@ -73,10 +73,10 @@ constexpr Qt::WindowStates refusedStates = Qt::WindowMaximized | Qt::WindowFullS
 // The engine's key that bears `caption`; a caption that none bears does not compile.
 consteval const CalculatorKey& engineKey(std::string_view caption)
 {
-    const CalculatorKey* key = CalculatorKey::find(caption);
-    if (key == nullptr)
-        throw "no key of the engine bears this caption";
-    return *key;
+    for (const CalculatorKey& key : calculatorKeys)
+        if (key.caption == caption)
+            return key;
+    throw "no key of the engine bears this caption";
 }
 // The client area's own font; the "/" key is the one control that uses it.
 constexpr auto boardFace = "Tango";
