@@ -165,6 +165,8 @@ std::optional<NumberText> writtenOut(const NumberText& number)
 
 std::optional<std::string> PastedNumber::read(std::string_view bytes, const Notation& notation)
 {
+    if (bytes.size() > longestText)
+        return std::nullopt;
     std::optional<std::vector<Character>> decoded = decode(bytes);
     const std::optional<std::vector<Character>> localeDecimal = decode(notation.decimalSeparator);
     const std::optional<std::vector<Character>> localeGroup = decode(notation.groupSeparator);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,15 @@ public:
     // write -1234.5 as LRM "-" LRM "۱٬۲۳۴٫۵". The result is an optional "-", ASCII digits as
     // pasted, and the locale's decimal separator with the digits after it where the text had
     // one; nothing if no rule reads the text or it is not UTF-8.
+    // A text longer than longestText bytes is refused at once, before a byte of it is decoded.
     static std::optional<std::string> read(std::string_view text, const Notation& notation);
+
+    // The longest text, in bytes, that read() reads. The longest number it can give is the
+    // smallest double written out: "0.", 323 zeros and 15 digits, 340 characters. Even in a
+    // script whose digits take four bytes each, with a three-byte sign between every two digits
+    // and blanks around, that stays under 2,500 bytes; so no number that a person copies is
+    // refused, while a clipboard of megabytes is refused without reading it.
+    static constexpr std::size_t longestText = 4096;
 };
 
 } // namespace oxilc

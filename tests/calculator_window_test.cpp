@@ -716,6 +716,19 @@ private slots:
         QCOMPARE(m_window->engine().entryState(), Value::ofText("NUMS"));
     }
 
+    // A clipboard of 50 MB of digits is refused at once: the readout keeps its number, and the
+    // next typed key is taken.
+    void hugePasteIsRefused()
+    {
+        click("4 2");
+        QGuiApplication::clipboard()->setText(QString(50'000'000, u'7'));
+        QTest::keyClick(m_window.get(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(readout()->text(), local("42."));
+        QTest::keyClick(m_window.get(), Qt::Key_3);
+        QCOMPARE(readout()->text(), local("423."));
+        QGuiApplication::clipboard()->clear();
+    }
+
     void copyShortcut()
     {
         click("1 2");

@@ -28,6 +28,31 @@ const PastedNumber::Notation ffAdlmGN {".", ",", 3, 3};
 // A multi-byte decimal separator and no grouping at all.
 const PastedNumber::Notation arabicSeparator {"\u066B", "", 3, 3};
 
+// A 5 after blanks, `length` bytes in all.
+std::string paddedFive(std::size_t length)
+{
+    return std::string(length - 1, ' ') + "5";
+}
+const std::string fiveAtTheBound = paddedFive(PastedNumber::longestText);
+const std::string fiveOverTheBound = paddedFive(PastedNumber::longestText + 1);
+
+// The longest number that a paste can give, the smallest double written out ("-0.", 323 zeros,
+// 494065645841247), in Adlam's four-byte digits.
+std::string smallestDoubleInAdlam()
+{
+    const std::string digits = "0" + std::string(323, '0') + "494065645841247";
+    std::string adlam = "-";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        adlam += "\xF0\x9E\xA5";
+        adlam += static_cast<char>(0x90 + (digits[i] - '0'));
+        if (i == 0)
+            adlam += '.';
+    }
+    return adlam;
+}
+const std::string smallestDoubleAdlam = smallestDoubleInAdlam();
+const std::string smallestDoubleEntry = "-0." + std::string(323, '0') + "494065645841247";
+
 struct PasteReading {
     const char* intent;
     const PastedNumber::Notation* notation;
@@ -115,7 +140,13 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
         PasteReading {"digits of two scripts", &enUS, "1\u0662", std::nullopt},
         PasteReading {"groups out of place in another script", &deDE, "\u0661\u066C\u0662\u0663",
             std::nullopt},
-        PasteReading {"text that is not UTF-8", &enUS, "1\xFF", std::nullopt}),
+        PasteReading {"text that is not UTF-8", &enUS, "1\xFF", std::nullopt},
+        // The bound on a text's length, far above the longest number.
+        PasteReading {"the smallest double written out in Adlam digits", &ffAdlmGN,
+            smallestDoubleAdlam.c_str(), smallestDoubleEntry},
+        PasteReading {"a text as long as the bound", &enUS, fiveAtTheBound.c_str(), "5"},
+        PasteReading {"a text one byte over the bound", &enUS, fiveOverTheBound.c_str(),
+            std::nullopt}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
 
 // A paste read and taken, after 7 typed: what the readout shows, or the refusal.

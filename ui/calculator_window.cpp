@@ -525,9 +525,13 @@ void Calculator::Backspace_Key()
 void Calculator::Paste_Key()
 {
     // Text that is no number reaches the engine empty, so the engine refuses it as any other.
+    // A text longer than any number is refused before it is converted: it has at least as many
+    // bytes of UTF-8 as UTF-16 units, and a clipboard of megabytes would cost seconds.
     const QString text = QGuiApplication::clipboard()->text();
     const std::optional<std::string> entry
-        = PastedNumber::read(text.toStdString(), m_symbols.notation());
+        = text.size() > static_cast<qsizetype>(PastedNumber::longestText)
+        ? std::nullopt
+        : PastedNumber::read(text.toStdString(), m_symbols.notation());
     if (m_engine.pasteNumber(entry.value_or(std::string())))
         announceReadout();
 }
