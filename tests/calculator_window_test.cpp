@@ -640,6 +640,48 @@ private slots:
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << "\r" << true << "9"
                                       << "="
                                       << "5.";
+        // Other scripts' digits, as the number rows of Persian, Hindi, Arabic, Bangla and Burmese
+        // layouts type them; Chakma's lie beyond 16 bits.
+        const struct {
+            const char* row;
+            char32_t three;
+        } scripts[] = {{"Persian", U'\u06F3'}, {"Arabic-Indic", U'\u0663'},
+            {"Devanagari", U'\u0969'}, {"Bengali", U'\u09E9'}, {"Myanmar", U'\u1043'},
+            {"full-width", U'\uFF13'}, {"Chakma", U'\U00011139'}};
+        for (const auto& script : scripts) {
+            const QString three = QString::fromUcs4(&script.three, 1);
+            QTest::addRow("%s 3", script.row)
+                << int(script.three) << three << false
+                << "73."
+                << "+"
+                << "735.";
+        }
+        // The signs that those layouts type for the other keys.
+        QTest::newRow("Arabic decimal separator") << 0x066B << "\u066B" << false << "7."
+                                                  << "+"
+                                                  << "7.5";
+        QTest::newRow("full-width point") << 0xFF0E << "\uFF0E" << false << "7."
+                                          << "+"
+                                          << "7.5";
+        QTest::newRow("multiplication sign") << int(Qt::Key_multiply) << "\u00D7" << false << "9"
+                                             << "X"
+                                             << "5.";
+        QTest::newRow("keypad multiplication sign") << int(Qt::Key_multiply) << "\u00D7" << true
+                                                    << "9"
+                                                    << "X"
+                                                    << "5.";
+        QTest::newRow("division sign") << int(Qt::Key_division) << "\u00F7" << true << "9"
+                                       << "/"
+                                       << "5.";
+        QTest::newRow("keypad minus sign") << 0x2212 << "\u2212" << true << "9"
+                                           << "-"
+                                           << "5.";
+        QTest::newRow("Arabic percent sign") << 0x066A << "\u066A" << false << "0.07"
+                                             << "%"
+                                             << "5.";
+        QTest::newRow("full-width plus") << 0xFF0B << "\uFF0B" << false << "9"
+                                         << "+"
+                                         << "5.";
         QTest::newRow("Escape clears all") << int(Qt::Key_Escape) << "\x1b" << false << "0."
                                            << " "
                                            << "5.";

@@ -3,6 +3,8 @@
 
 #include "ui/calculator_window.h"
 
+#include "engine/number_text.h"
+
 #include "ui/embedded_image.h"
 #include "ui/picture_board.h"
 #include "ui/readout_label.h"
@@ -104,18 +106,29 @@ struct Calculator::FaceChooser {
 };
 
 // What a person types for a key: any of its characters, whatever the layout or the keypad
-// ("5" on the main rows and on the keypad alike), or one of its named keys.
+// ("5" on the main rows and on the keypad alike), or one of its named keys. A digit of any script
+// types that digit, so the number rows of Persian, Hindi, Bangla or Burmese layouts work as a
+// Latin one does.
 struct Calculator::TypedKeys {
+    // ASCII: the characters that a screen reader names for the key.
     const char* characters;
+    // UTF-8: what other layouts type for the key (Persian "٫" and "×", the keypad's "−"), and
+    // full-width forms; left out of the spoken description, which names the ASCII ones.
+    const char* otherSigns = "";
     Qt::Key named = Qt::Key_unknown;
     Qt::Key alsoNamed = Qt::Key_unknown;
 
     bool matches(const QKeyEvent& event) const
     {
-        const QString text = event.text();
-        if (text.size() == 1 && text[0].unicode() < 128 && text[0] != u'\0'
-            && std::strchr(characters, text[0].toLatin1()) != nullptr)
-            return true;
+        const auto typed = event.text().toUcs4();
+        if (typed.size() == 1 && typed[0] != 0) {
+            char32_t c = typed[0];
+            if (const char32_t zero = NumberText::digitZero(c); zero != 0)
+                c = U'0' + (c - zero);
+            if ((c < 128 && std::strchr(characters, static_cast<char>(c)) != nullptr)
+                || QString::fromUtf8(otherSigns).toUcs4().contains(c))
+                return true;
+        }
         return event.key() != Qt::Key_unknown && (event.key() == named || event.key() == alsoNamed);
     }
     // How a screen reader tells the keys: "Keyboard: *, x or X", "Keyboard: = or Enter".
@@ -241,25 +254,25 @@ void Calculator::buildKeys(const FaceChooser& faces)
         {"Number", &engineKey("9"), "9", 9, {64, 176, 32, 24}, "Penyae", 9, {"9"}, false},
         //: The spoken name of key C, which starts the calculation over.
         {"Cancel", &engineKey("C"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear"), -1,
-            {184, 24, 32, 24}, "Penyae", 10, {"", Qt::Key_Escape}, true},
+            {184, 24, 32, 24}, "Penyae", 10, {"", "", Qt::Key_Escape}, true},
         //: The spoken name of key CE, which drops only the number being typed.
         {"CancelEntry", &engineKey("CE"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear entry"), -1,
-            {152, 24, 32, 24}, "Penyae", 11, {"", Qt::Key_Delete}, true},
+            {152, 24, 32, 24}, "Penyae", 11, {"", "", Qt::Key_Delete}, true},
         {"Operator", &engineKey("+"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Plus"), 1,
-            {184, 56, 32, 24}, "Penyae", 12, {"+"}, true},
+            {184, 56, 32, 24}, "Penyae", 12, {"+", "＋"}, true},
         {"Operator", &engineKey("-"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Minus"), 3,
-            {184, 80, 32, 24}, "Promenade", 13, {"-"}, true},
+            {184, 80, 32, 24}, "Promenade", 13, {"-", "−－"}, true},
         {"Operator", &engineKey("X"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Multiply"), 2,
-            {184, 152, 32, 24}, "Penyae", 14, {"*xX"}, true},
+            {184, 152, 32, 24}, "Penyae", 14, {"*xX", "×＊"}, true},
         {"Operator", &engineKey("/"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Divide"), 0,
-            {184, 104, 32, 24}, nullptr, 15, {"/"}, true},
+            {184, 104, 32, 24}, nullptr, 15, {"/", "÷／"}, true},
         {"Operator", &engineKey("="), QT_TRANSLATE_NOOP("oxilc::Calculator", "Equals"), 4,
-            {184, 176, 32, 24}, "Penyae", 16, {"=", Qt::Key_Return, Qt::Key_Enter}, true},
+            {184, 176, 32, 24}, "Penyae", 16, {"=", "＝", Qt::Key_Return, Qt::Key_Enter}, true},
         {"Percent", &engineKey("%"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Percent"), -1,
-            {184, 128, 32, 24}, "University", 17, {"%"}, true},
+            {184, 128, 32, 24}, "University", 17, {"%", "٪％"}, true},
         //: The spoken name of the key that types the decimal separator.
         {"Decimal", &engineKey("."), QT_TRANSLATE_NOOP("oxilc::Calculator", "Decimal point"), -1,
-            {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,"}, false},
+            {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,", "٫．，"}, false},
     };
     static_assert(std::size(keys) == calculatorKeys.size());
 
