@@ -3,7 +3,6 @@
 
 #include "ui/calculator_window.h"
 
-#include "engine/number_text.h"
 
 #include "ui/embedded_image.h"
 #include "ui/picture_board.h"
@@ -28,8 +27,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <cstring>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -72,14 +69,6 @@ constexpr Qt::WindowType frameType = Qt::Window;
 #endif
 // The states that a window of one fixed size hands back.
 constexpr Qt::WindowStates refusedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
-// The engine's key that bears `caption`; a caption that none bears does not compile.
-consteval const CalculatorKey& engineKey(std::string_view caption)
-{
-    for (const CalculatorKey& key : calculatorKeys)
-        if (key.caption == caption)
-            return key;
-    throw "no key of the engine bears this caption";
-}
 // The client area's own font; the "/" key is the one control that uses it.
 constexpr auto boardFace = "Tango";
 
@@ -103,69 +92,6 @@ struct Calculator::FaceChooser {
     }
 
     QStringList m_installed;
-};
-
-// What a person types for a key: any of its characters, whatever the layout or the keypad
-// ("5" on the main rows and on the keypad alike), or one of its named keys. A digit of any script
-// types that digit, so the number rows of Persian, Hindi, Bangla or Burmese layouts work as a
-// Latin one does.
-struct Calculator::TypedKeys {
-    // ASCII: the characters that a screen reader names for the key.
-    const char* characters;
-    // UTF-8: what other layouts type for the key (Persian "٫" and "×", the keypad's "−"), and
-    // full-width forms; left out of the spoken description, which names the ASCII ones.
-    const char* otherSigns = "";
-    Qt::Key named = Qt::Key_unknown;
-    Qt::Key alsoNamed = Qt::Key_unknown;
-
-    bool matches(const QKeyEvent& event) const
-    {
-        const auto typed = event.text().toUcs4();
-        if (typed.size() == 1 && typed[0] != 0) {
-            char32_t c = typed[0];
-            if (const char32_t zero = NumberText::digitZero(c); zero != 0)
-                c = U'0' + (c - zero);
-            if ((c < 128 && std::strchr(characters, static_cast<char>(c)) != nullptr)
-                || QString::fromUtf8(otherSigns).toUcs4().contains(c))
-                return true;
-        }
-        return event.key() != Qt::Key_unknown && (event.key() == named || event.key() == alsoNamed);
-    }
-    // How a screen reader tells the keys: "Keyboard: *, x or X", "Keyboard: = or Enter".
-    QString description() const
-    {
-        QStringList names;
-        for (const char* c = characters; *c != '\0'; ++c)
-            names << QString(QLatin1Char(*c));
-        for (const Qt::Key key : {named, alsoNamed})
-            if (key != Qt::Key_unknown)
-                names << QKeySequence(key).toString(QKeySequence::NativeText);
-        const QString last = names.takeLast();
-        //: A key's description for a screen reader; %1 lists the keyboard keys that press it.
-        return Calculator::tr("Keyboard: %1")
-            .arg(names.isEmpty() ? last
-                                 //: The last two keyboard keys of a list, "x or X".
-                                 : Calculator::tr("%1 or %2")
-                                       .arg(names.join(
-                                                //: Between the other keyboard keys of a list.
-                                                Calculator::tr(", ")),
-                                           last));
-    }
-};
-
-// One key of the window: everything that tells it apart from the other eighteen.
-struct Calculator::KeySpec {
-    const char* name; // object name; a group's keys add their index ("Number7")
-    const CalculatorKey* engine; // its caption and the engine operation that its handler calls
-    const char* spoken; // the accessible name that a screen reader says, in English
-    std::int16_t index; // index within the group, or -1 for a key of its own
-    QRect geometry; // client-area pixels at 96 dpi
-    const char* face; // nullptr: the client area's font
-    int tabIndex;
-    TypedKeys typed;
-    // Whether a screen reader hears the readout after the key: not after a digit or the
-    // point, which the reader already names as they are pressed or typed.
-    bool announcesReadout;
 };
 
 Calculator::Calculator(QWidget* parent) :
@@ -241,44 +167,10 @@ Calculator::Calculator(QWidget* parent) :
 
 void Calculator::buildKeys(const FaceChooser& faces)
 {
-    static const KeySpec keys[] = {
-        {"Number", &engineKey("0"), "0", 0, {0, 104, 32, 24}, "Penyae", 0, {"0"}, false},
-        {"Number", &engineKey("1"), "1", 1, {0, 128, 32, 24}, "Pyxidium Quick", 1, {"1"}, false},
-        {"Number", &engineKey("2"), "2", 2, {32, 128, 31, 24}, "Pyxidium Quick", 2, {"2"}, false},
-        {"Number", &engineKey("3"), "3", 3, {64, 128, 32, 24}, "Pyxidium Quick", 3, {"3"}, false},
-        {"Number", &engineKey("4"), "4", 4, {0, 152, 32, 24}, "Pyxidium Quick", 4, {"4"}, false},
-        {"Number", &engineKey("5"), "5", 5, {32, 152, 32, 24}, "Pyxidium Quick", 5, {"5"}, false},
-        {"Number", &engineKey("6"), "6", 6, {64, 152, 32, 24}, "Pyxidium Quick", 6, {"6"}, false},
-        {"Number", &engineKey("7"), "7", 7, {0, 176, 32, 24}, "Pyxidium Quick", 7, {"7"}, false},
-        {"Number", &engineKey("8"), "8", 8, {32, 176, 32, 24}, "Pyxidium Quick", 8, {"8"}, false},
-        {"Number", &engineKey("9"), "9", 9, {64, 176, 32, 24}, "Penyae", 9, {"9"}, false},
-        //: The spoken name of key C, which starts the calculation over.
-        {"Cancel", &engineKey("C"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear"), -1,
-            {184, 24, 32, 24}, "Penyae", 10, {"", "", Qt::Key_Escape}, true},
-        //: The spoken name of key CE, which drops only the number being typed.
-        {"CancelEntry", &engineKey("CE"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear entry"), -1,
-            {152, 24, 32, 24}, "Penyae", 11, {"", "", Qt::Key_Delete}, true},
-        {"Operator", &engineKey("+"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Plus"), 1,
-            {184, 56, 32, 24}, "Penyae", 12, {"+", "＋"}, true},
-        {"Operator", &engineKey("-"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Minus"), 3,
-            {184, 80, 32, 24}, "Promenade", 13, {"-", "−－"}, true},
-        {"Operator", &engineKey("X"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Multiply"), 2,
-            {184, 152, 32, 24}, "Penyae", 14, {"*xX", "×＊"}, true},
-        {"Operator", &engineKey("/"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Divide"), 0,
-            {184, 104, 32, 24}, nullptr, 15, {"/", "÷／"}, true},
-        {"Operator", &engineKey("="), QT_TRANSLATE_NOOP("oxilc::Calculator", "Equals"), 4,
-            {184, 176, 32, 24}, "Penyae", 16, {"=", "＝", Qt::Key_Return, Qt::Key_Enter}, true},
-        {"Percent", &engineKey("%"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Percent"), -1,
-            {184, 128, 32, 24}, "University", 17, {"%", "٪％"}, true},
-        //: The spoken name of the key that types the decimal separator.
-        {"Decimal", &engineKey("."), QT_TRANSLATE_NOOP("oxilc::Calculator", "Decimal point"), -1,
-            {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,", "٫．，"}, false},
-    };
-    static_assert(std::size(keys) == calculatorKeys.size());
 
     QWidget* board = centralWidget();
-    std::array<QPushButton*, std::size(keys)> byTabIndex {};
-    for (const KeySpec& key : keys) {
+    std::array<QPushButton*, windowKeys.size()> byTabIndex {};
+    for (const WindowKey& key : windowKeys) {
         // The point key shows the separator that it types, the one in the readout.
         const std::string_view caption = key.engine->caption;
         auto* button = new QPushButton(key.name == std::string_view("Decimal")
@@ -295,7 +187,7 @@ void Calculator::buildKeys(const FaceChooser& faces)
         button->setDefault(false);
         button->setAccessibleDescription(key.typed.description());
         byTabIndex[static_cast<std::size_t>(key.tabIndex)] = button;
-        m_keys[static_cast<std::size_t>(&key - keys)] = {button, &key};
+        m_keys[static_cast<std::size_t>(&key - windowKeys.data())] = {button, &key};
         connect(button, &QPushButton::clicked, this, [this, &key] { pressKey(key); });
         if (key.name == std::string_view("Number"))
             m_number[static_cast<std::size_t>(key.index)] = button;
@@ -415,7 +307,7 @@ void Calculator::keepOneSize()
     });
 }
 
-void Calculator::pressKey(const KeySpec& key)
+void Calculator::pressKey(const WindowKey& key)
 {
     whenNoBoxIsOpen([this, &key] {
         click(key);
@@ -424,7 +316,7 @@ void Calculator::pressKey(const KeySpec& key)
     });
 }
 
-void Calculator::click(const KeySpec& key)
+void Calculator::click(const WindowKey& key)
 {
     using Operation = CalculatorKey::Operation;
     switch (key.engine->operation) {

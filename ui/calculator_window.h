@@ -6,6 +6,7 @@
 #include "engine/calculator_engine.h"
 #include "engine/calculator_key.h"
 #include "ui/number_symbols.h"
+#include "ui/window_key.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -62,8 +63,6 @@ protected:
 
 private:
     struct FaceChooser;
-    struct TypedKeys;
-    struct KeySpec;
 
     // The load handler: puts the engine into its start state.
     void Form_Load();
@@ -99,10 +98,10 @@ private:
     void buildKeys(const FaceChooser& faces);
     // Runs the click handler of the key's group, the one that calls the engine operation that
     // the key's caption calls.
-    void click(const KeySpec& key);
+    void click(const WindowKey& key);
     // A click or a typed key: runs the key's handler unless a box is open, then lets a screen
     // reader hear the readout if the key's row says so.
-    void pressKey(const KeySpec& key);
+    void pressKey(const WindowKey& key);
     // Hands the readout's whole text to a screen reader as a notification.
     void announceReadout();
     // Runs a handler unless a box is open: its modal loop keeps the mouse and keyboard out,
@@ -119,7 +118,7 @@ private:
     // The warning boxes' sign, made for the first of them.
     QPixmap m_warningSign;
     // Every key with its row of the key table, for the typed keys.
-    std::array<std::pair<QPushButton*, const KeySpec*>, calculatorKeys.size()> m_keys {};
+    std::array<std::pair<QPushButton*, const WindowKey*>, calculatorKeys.size()> m_keys {};
     std::array<QPushButton*, 10> m_number {};
     std::array<QPushButton*, 5> m_operator {};
 };
