@@ -23,9 +23,10 @@ public:
     virtual void showReadout(std::string_view text) = 0;
     // Called for the divide-by-zero warning; returns once the user has dismissed the modal box.
     virtual void showWarning(std::string_view message, std::string_view title) = 0;
-    // Called when the engine refuses a key or a paste and changes nothing (a sixteenth digit,
-    // a text that is no number, an operator key while the calculation is stuck), so the person
-    // hears that it was not taken.
+    // Called when the engine refuses a key or a paste, so the person hears that it was not
+    // taken: a sixteenth digit or a text that is no number changes nothing; an operator key
+    // while the calculation is stuck shows nothing new, but still counts a typed number as an
+    // operand and makes the key the pending operator, as every operator key does.
     virtual void refuseKey() = 0;
 };
 
