@@ -560,8 +560,12 @@ TEST(EngineLimits, TenThousandLeadingZerosAfterThePointAreAnEntry)
     f.engine.enterPoint();
     for (int i = 0; i < 10000; ++i)
         f.engine.enterDigit("0");
-    pressKeys(f.engine, "1 + 1 =");
+    f.engine.enterDigit("1");
+    // Every zero was taken: none counts toward the 15 significant digits.
+    EXPECT_EQ(f.engine.readoutText(), "0," + std::string(10000, '0') + "1");
+    pressKeys(f.engine, "+ 1 =");
     EXPECT_EQ(f.engine.readoutText(), "1");
+    EXPECT_EQ(std::count(f.host.events.begin(), f.host.events.end(), "refused"), 0);
 }
 
 // An entry of 15 significant digits, then one more key: a digit is refused without a trace,
