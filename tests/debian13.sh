@@ -79,8 +79,11 @@ echo 'APT::Keep-Downloaded-Packages "true";' >"$root/etc/apt/apt.conf.d/90keep-p
 rm -f "$root/etc/apt/apt.conf.d/docker-clean"
 
 mkdir -p "$root/root/oxilc"
+# The sources as they stand: a file deleted but not yet committed is left out, and any file that
+# cannot be read fails the copy.
 git ls-files -z --cached --others --exclude-standard \
-    | tar --null --ignore-failed-read -T - -cf - | tar -C "$root/root/oxilc" -xf -
+    | while IFS= read -r -d '' file; do [ ! -e "$file" ] || printf '%s\0' "$file"; done \
+    | tar --null -T - -cf - | tar -C "$root/root/oxilc" -xf -
 echo "debian13: root made and sources copied in $((SECONDS - started)) s"
 
 inside() {
