@@ -25,8 +25,9 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 # The window once it is mapped, which it must be to take the focus; the focus, because the
 # shortcuts Ctrl+C and Ctrl+V act only in the active window.
+# (A time-out fails the pipeline; the empty answer says what went wrong.)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Oxil Calculator \(Alpha Release\)\.$' \
-    | head -n 1)
+    | head -n 1 || true)
 [ -n "$window" ] || fail "the window did not appear"
 timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
 
