@@ -37,8 +37,9 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::filesystem::path path(argv[i]);
         if (std::filesystem::is_directory(path)) {
+            // A folder's README tells what its inputs are; it is none of them.
             for (const auto& entry : std::filesystem::directory_iterator(path))
-                if (entry.is_regular_file()) {
+                if (entry.is_regular_file() && entry.path().filename() != "README") {
                     readable = replay(entry.path()) && readable;
                     ++count;
                 }
