@@ -19,9 +19,16 @@ decimal separator of your locale.
   --help      show this help and exit
   --version   show the version and exit
 
-Keys can be clicked or typed: 0-9, . or , for the decimal point, + - / % =,
-* or x for X, Enter for =, Escape for C, Delete for CE, Backspace to undo the
-last digit, Ctrl+V to paste a number and Ctrl+C to copy the readout.
+Keys can be clicked or typed, on the main rows or the keypad:
+  0 to 9, and the digits of every other script (۱ ١ १ ...): the digits
+  . , ٫ ． ，: the decimal point
+  + ＋, - − －, / ÷ ／, = ＝ Enter Return, % ٪ ％: those keys
+  * x X × ＊: X (multiply)
+  Esc: C   Del: CE   Backspace: undo the last digit typed
+  Ctrl+V or Shift+Insert: paste a number   Ctrl+C: copy the readout's number
+  F10 then Enter, or Alt+A: the About box
+% takes that percentage of the first number: 50 + 10 % = gives 5, and
+100 - 10 % = gives 10. A number holds at most 15 significant digits.
 The manual page oxilc(1) tells more.
 )";
 

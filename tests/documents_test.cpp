@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright The OxilC developers
+
+// What the user's documents say of the keys and the languages agrees with the program: every
+// typed key of the window's key table is listed in `--help`, the manual page and the README's key
+// table, and the languages that the manual and the README name are exactly English and the
+// catalogues built into the program.
+
+#include "ui/command_line.h"
+#include "ui/translations.h"
+#include "ui/window_key.h"
+
+#include <QFile>
+#include <QKeySequence>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QtTest>
+
+using oxilc::CalculatorKey;
+
+namespace {
+
+QString sourceFile(const char* path)
+{
+    QFile file(QStringLiteral(OXILC_SOURCE_DIR "/") + QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", path);
+    return QString::fromUtf8(file.readAll());
+}
+
+// The text from the line that starts with `first` up to the next line that starts with `next`
+// (or the next empty line, where `next` is empty); empty where no line starts with `first`.
+QString section(const QString& text, const QString& first, const QString& next = {})
+{
+    const qsizetype start = text.startsWith(first) ? 0 : text.indexOf('\n' + first);
+    if (start < 0)
+        return {};
+    const qsizetype end = text.indexOf('\n' + (next.isEmpty() ? QString('\n') : next), start + 1);
+    return text.mid(start, end < 0 ? -1 : end - start);
+}
+
+// The manual's text with its escapes for characters ("\-", "\[u00D7]", "\&") as the characters.
+QString unescapedTroff(QString text)
+{
+    static const QRegularExpression unicode(QStringLiteral("\\\\\\[u([0-9A-F]{4,6})\\]"));
+    for (auto match = unicode.match(text); match.hasMatch(); match = unicode.match(text)) {
+        const char32_t c = match.captured(1).toUInt(nullptr, 16);
+        text.replace(match.capturedStart(), match.capturedLength(), QString::fromUcs4(&c, 1));
+    }
+    return text.replace(QStringLiteral("\\-"), QStringLiteral("-"))
+        .replace(QStringLiteral("\\&"), QString());
+}
+
+// The words that a line of the manual sets in bold, the way the manual sets keys: every
+// argument of .B, and every other one of .BR (from the first) and .RB (from the second).
+QStringList boldWords(const QString& line)
+{
+    static const QRegularExpression argument(QStringLiteral("\"([^\"]*)\"|(\\S+)"));
+    QStringList arguments;
+    for (const auto& match : argument.globalMatch(line))
+        arguments << (match.hasCaptured(1) ? match.captured(1) : match.captured(2));
+    if (arguments.isEmpty())
+        return {};
+    const QString macro = arguments.takeFirst();
+    QStringList bold;
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        if (macro == ".B" || (macro == ".BR" && i % 2 == 0) || (macro == ".RB" && i % 2 == 1))
+            bold << arguments[i].split(' ', Qt::SkipEmptyParts);
+    return bold;
+}
+
+// Each document's list of keys: the words that it gives as keys.
+QStringList helpKeys()
+{
+    const char* const arguments[] = {"oxilc", "--help"};
+    const QString help = QString::fromUtf8(oxilc::commandLineAnswer(2, arguments));
+    const QString keyLines = section(help, QStringLiteral("Keys can be"), QStringLiteral("%"));
+    QStringList words;
+    // Each line lists keys, separated by blanks, before the colon that says what they do.
+    static const QRegularExpression keys(
+        QStringLiteral("(?:^  |   )([^:\\n]+?): "), QRegularExpression::MultilineOption);
+    for (const auto& match : keys.globalMatch(keyLines))
+        for (const QString& word : match.captured(1).split(' ', Qt::SkipEmptyParts))
+            words << (word.size() > 1 && word.endsWith(',') ? word.chopped(1) : word);
+    return words;
+}
+
+QStringList manualKeys()
+{
+    const QString keys = unescapedTroff(section(
+        sourceFile("packaging/oxilc.1.in"), QStringLiteral(".SH KEYS"), QStringLiteral(".SH ")));
+    // Each tag of the list of keys, the line after .TP, sets its keys in bold.
+    QStringList words;
+    const QStringList lines = keys.split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (lines[i - 1] == QLatin1String(".TP"))
+            words << boldWords(lines[i]);
+    return words;
+}
+
+QStringList readmeKeys()
+{
+    const QString table = section(sourceFile("README.md"), QStringLiteral("  | type | for |"));
+    QStringList words;
+    // The first cell of each row: characters in backticks, named keys as words.
+    static const QRegularExpression row(
+        QStringLiteral("^  \\| ([^|]+) \\|"), QRegularExpression::MultilineOption);
+    for (const auto& match : row.globalMatch(table))
+        for (const QString& word : match.captured(1).split(' ', Qt::SkipEmptyParts))
+            words << (word.size() > 2 && word.startsWith('`') && word.endsWith('`')
+                    ? word.mid(1, word.size() - 2)
+                    : word.size() > 1 && word.endsWith(',') ? word.chopped(1)
+                                                            : word);
+    return words;
+}
+
+// The paragraph of a document that names the languages the window speaks.
+QString manualLanguages()
+{
+    return section(sourceFile("packaging/oxilc.1.in"), QStringLiteral(".SH LANGUAGES"),
+        QStringLiteral(".SH "));
+}
+
+QString readmeLanguages()
+{
+    const QString readme = sourceFile("README.md");
+    const qsizetype heading = readme.indexOf(QStringLiteral("\n## Languages\n\n"));
+    return heading < 0 ? QString() : section(readme.mid(heading + 15), QString());
+}
+
+} // namespace
+
+class DocumentsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keysListed_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("--help") << helpKeys();
+        QTest::newRow("manual page") << manualKeys();
+        QTest::newRow("README") << readmeKeys();
+    }
+
+    // Every key that the window takes typed is listed: each of its characters and named keys as
+    // Qt names them, the digits as "0 to 9".
+    void keysListed()
+    {
+        QFETCH(QStringList, words);
+        QVERIFY2(!words.isEmpty(), "no list of keys found");
+        for (const oxilc::WindowKey& key : oxilc::windowKeys) {
+            if (key.engine->operation == CalculatorKey::Operation::EnterDigit) {
+                QVERIFY2(words.contains(QStringLiteral("0")) && words.contains(QStringLiteral("9")),
+                    "the digits, 0 to 9");
+                continue;
+            }
+            QStringList typed;
+            for (const char32_t c : key.typed.allCharacters().toUcs4())
+                typed << QString::fromUcs4(&c, 1);
+            for (const Qt::Key named : {key.typed.named, key.typed.alsoNamed})
+                if (named != Qt::Key_unknown)
+                    typed << QKeySequence(named).toString(QKeySequence::PortableText);
+            for (const QString& name : typed)
+                QVERIFY2(words.contains(name),
+                    qPrintable(QStringLiteral("key %1 lacks %2 in: %3")
+                                   .arg(QString::fromUtf8(key.engine->caption.data(),
+                                            qsizetype(key.engine->caption.size())),
+                                       name, words.join(' '))));
+        }
+    }
+
+    void languagesNamed_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("manual page") << manualLanguages();
+        QTest::newRow("README") << readmeLanguages();
+    }
+
+    // The languages named are English and those of the catalogues built into the program, each
+    // by its English name, and no other.
+    void languagesNamed()
+    {
+        QFETCH(QString, text);
+        QVERIFY2(!text.isEmpty(), "no paragraph on languages found");
+        QSet<QLocale::Language> spoken {QLocale::English};
+        for (const QString& code : oxilc::Translations::catalogueLanguages())
+            spoken << QLocale(code).language();
+        QCOMPARE(spoken.size(), oxilc::Translations::catalogueLanguages().size() + 1);
+        for (int i = QLocale::C + 1; i <= QLocale::LastLanguage; ++i) {
+            const auto language = static_cast<QLocale::Language>(i);
+            const QString name = QLocale::languageToString(language);
+            if (name.isEmpty())
+                continue;
+            const bool named = text.contains(
+                QRegularExpression("\\b" + QRegularExpression::escape(name) + "\\b"));
+            QVERIFY2(named == spoken.contains(language),
+                qPrintable(name
+                    + (named ? " is named, but the program has no catalogue for it"
+                             : " is not named")));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(DocumentsTest)
+#include "documents_test.moc"
