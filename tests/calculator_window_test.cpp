@@ -17,8 +17,11 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest>
 
@@ -650,11 +653,9 @@ private slots:
             {"full-width", U'\uFF13'}, {"Chakma", U'\U00011139'}};
         for (const auto& script : scripts) {
             const QString three = QString::fromUcs4(&script.three, 1);
-            QTest::addRow("%s 3", script.row)
-                << int(script.three) << three << false
-                << "73."
-                << "+"
-                << "735.";
+            QTest::addRow("%s 3", script.row) << int(script.three) << three << false << "73."
+                                              << "+"
+                                              << "735.";
         }
         // The signs that those layouts type for the other keys.
         QTest::newRow("Arabic decimal separator") << 0x066B << "\u066B" << false << "7."
@@ -666,10 +667,10 @@ private slots:
         QTest::newRow("multiplication sign") << int(Qt::Key_multiply) << "\u00D7" << false << "9"
                                              << "X"
                                              << "5.";
-        QTest::newRow("keypad multiplication sign") << int(Qt::Key_multiply) << "\u00D7" << true
-                                                    << "9"
-                                                    << "X"
-                                                    << "5.";
+        QTest::newRow("keypad multiplication sign")
+            << int(Qt::Key_multiply) << "\u00D7" << true << "9"
+            << "X"
+            << "5.";
         QTest::newRow("division sign") << int(Qt::Key_division) << "\u00F7" << true << "9"
                                        << "/"
                                        << "5.";
@@ -882,6 +883,68 @@ private slots:
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         click("7");
         QCOMPARE(readout()->text(), local("7."));
+    }
+
+    // Each warning box shows the sign as the style in use draws it, at the scale of the screen
+    // that the box is on: after the window moves to a screen of another scale (where the
+    // platform has one) and after the style changes, as much as for the first box.
+    void warningSignFollowsScreenAndStyle()
+    {
+        // A style whose sign has pixels for every scale (a picture larger than any icon), in a
+        // colour and at an icon size of its own.
+        struct SignStyle : QProxyStyle {
+            SignStyle(QColor colour, int side) : m_colour(colour), m_side(side) { }
+            QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                const QWidget* widget) const override
+            {
+                if (icon != SP_MessageBoxWarning)
+                    return QProxyStyle::standardIcon(icon, option, widget);
+                QPixmap sign(256, 256);
+                sign.fill(m_colour);
+                return QIcon(sign);
+            }
+            int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                const QWidget* widget) const override
+            {
+                return metric == PM_MessageBoxIconSize
+                    ? m_side
+                    : QProxyStyle::pixelMetric(metric, option, widget);
+            }
+            QColor m_colour;
+            int m_side;
+        };
+        const auto divideByZero = [this] {
+            bool answered = false;
+            answerNextBox(
+                [](QMessageBox* box) {
+                    const QStyle* style = box->style();
+                    const int side
+                        = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
+                    const QPixmap sign
+                        = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, box)
+                              .pixmap(QSize(side, side), box->devicePixelRatio());
+                    QCOMPARE(box->iconPixmap().devicePixelRatio(), sign.devicePixelRatio());
+                    QCOMPARE(box->iconPixmap().toImage(), sign.toImage());
+                },
+                &answered);
+            click("C 6 / 0 =");
+            QVERIFY(answered);
+        };
+        const auto programStyle
+            = qScopeGuard([] { QApplication::setStyle(new oxilc::CalculatorStyle); });
+        QApplication::setStyle(new SignStyle(Qt::red, 32));
+        divideByZero();
+        for (QScreen* other : QGuiApplication::screens()) {
+            if (other->devicePixelRatio() == m_window->screen()->devicePixelRatio())
+                continue;
+            m_window->windowHandle()->setScreen(other);
+            m_window->move(other->geometry().topLeft());
+            QTRY_COMPARE(m_window->screen(), other);
+            divideByZero();
+            break;
+        }
+        QApplication::setStyle(new SignStyle(Qt::blue, 24));
+        divideByZero();
     }
 
     void divideByZeroWarning()

@@ -20,6 +20,7 @@
 class QAction;
 class QKeyEvent;
 class QShowEvent;
+class QStyle;
 class QPushButton;
 
 namespace oxilc {
@@ -115,8 +116,9 @@ private:
     ResultAnnouncer* m_announcer = nullptr;
     QAction* m_about = nullptr;
     QPointer<QWidget> m_focusBeforeMenu;
-    // The warning boxes' sign, made for the first of them.
+    // The warning boxes' sign, as the style that drew it draws it.
     QPixmap m_warningSign;
+    QPointer<QStyle> m_warningSignStyle;
     // Every key with its row of the key table, for the typed keys.
     std::array<std::pair<QPushButton*, const WindowKey*>, calculatorKeys.size()> m_keys {};
     std::array<QPushButton*, 10> m_number {};
