@@ -18,6 +18,9 @@
 namespace oxilc {
 namespace {
 
+// Failing rows are named by their intent.
+using testing::PrintTo;
+
 using testing::localized;
 using testing::pressKeys;
 using testing::RecordingHost;

@@ -16,6 +16,9 @@
 namespace oxilc {
 namespace {
 
+// Failing rows are named by their intent.
+using testing::PrintTo;
+
 constexpr double inf = std::numeric_limits<double>::infinity();
 
 TEST(FormatZero, UsesTheWholeSeparator)

@@ -15,6 +15,9 @@
 namespace oxilc {
 namespace {
 
+// Failing rows are named by their intent.
+using testing::PrintTo;
+
 // The notations that the window passes, as QLocale gives them.
 const PastedNumber::Notation enUS {".", ",", 3, 3};
 const PastedNumber::Notation deDE {",", ".", 3, 3};

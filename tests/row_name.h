@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,16 @@ inline std::string rowName(std::string_view intent)
         upper = false;
     }
     return name;
+}
+
+// Prints a table's row as its intent, so that GoogleTest names a failing row where it would
+// print the row's bytes. A test file makes it found beside its rows with
+// `using testing::PrintTo;` in their namespace.
+template <typename Row>
+    requires requires(const Row& row) { std::string_view(row.intent); }
+void PrintTo(const Row& row, std::ostream* out)
+{
+    *out << '"' << row.intent << '"';
 }
 
 } // namespace oxilc::testing

@@ -3,6 +3,8 @@
 
 #include "engine/unsigned128.h"
 
+#include "tests/row_name.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +12,9 @@
 
 namespace oxilc {
 namespace {
+
+// Failing rows are named by their intent.
+using testing::PrintTo;
 
 constexpr std::uint64_t all = ~std::uint64_t {0};
 
@@ -31,7 +36,7 @@ const ProductRow productRows[] = {
         0x466D'D2EC'F673'0001},
 };
 
-class Unsigned128Product : public testing::TestWithParam<ProductRow> { };
+class Unsigned128Product : public ::testing::TestWithParam<ProductRow> { };
 
 TEST_P(Unsigned128Product, givesBothHalves)
 {
@@ -42,8 +47,8 @@ TEST_P(Unsigned128Product, givesBothHalves)
     EXPECT_EQ(Unsigned128::product(row.right, row.left), product);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Unsigned128Product, testing::ValuesIn(productRows),
-    [](const testing::TestParamInfo<ProductRow>& info) { return std::string(info.param.intent); });
+INSTANTIATE_TEST_SUITE_P(Rows, Unsigned128Product, ::testing::ValuesIn(productRows),
+    [](const ::testing::TestParamInfo<ProductRow>& info) { return std::string(info.param.intent); });
 
 TEST(Unsigned128, sumsAndDifferencesCarryBetweenTheHalves)
 {
