@@ -5,6 +5,7 @@
 # Registers every test function of a Qt Test program with CTest, and every data row of a
 # data-driven function as a case of its own, as gtest_discover_tests does for GoogleTest: the
 # list is read from the built program (-datatags) each time ctest runs, so it never goes stale.
+# Each runs, and is listed, with OXILC_TEST_RUNTIME_DIR as its session's runtime folder.
 function(qt_discover_tests target)
     cmake_parse_arguments(arg "" "PREFIX" "ENVIRONMENT" ${ARGN})
     if(NOT arg_PREFIX)
@@ -14,7 +15,7 @@ function(qt_discover_tests target)
     string(REPLACE ";" "\;" environment "${arg_ENVIRONMENT}")
     file(GENERATE OUTPUT "${script}" CONTENT "
 execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env QT_QPA_PLATFORM=offscreen
-                        \"$<TARGET_FILE:${target}>\" -datatags
+                        XDG_RUNTIME_DIR=${OXILC_TEST_RUNTIME_DIR} \"$<TARGET_FILE:${target}>\" -datatags
                 OUTPUT_VARIABLE listing RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     add_test(\"${arg_PREFIX}.NOT_BUILT\" \"$<TARGET_FILE:${target}>\" -datatags)
@@ -29,7 +30,7 @@ foreach(line IN LISTS lines)
         endif()
         add_test(\"${arg_PREFIX}.\${case}\" \"$<TARGET_FILE:${target}>\" \"\${case}\")
         set_tests_properties(\"${arg_PREFIX}.\${case}\" PROPERTIES
-            ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;${environment}\")
+            ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;XDG_RUNTIME_DIR=${OXILC_TEST_RUNTIME_DIR};${environment}\")
     endif()
 endforeach()
 ")
