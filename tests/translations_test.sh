@@ -32,7 +32,8 @@ for language in "$@"; do
     report=$("$lrelease" "$copy" -qm "$work/oxilc_$language.qm")
     if ! grep -q "(\([0-9]*\) finished and 0 unfinished)" <<<"$report" \
         || grep -q "Ignored\|Dropped" <<<"$report"; then
-        echo "FAIL: $language: $report"
+        # (lrelease's "Updating ..." line says nothing of what failed.)
+        echo "FAIL: $language: $(grep -v '^Updating' <<<"$report")"
         failed=1
     fi
     if grep -q 'type="\(unfinished\|vanished\|obsolete\)"' "$copy"; then
