@@ -5,8 +5,6 @@
 
 #include "engine/calculator_engine.h"
 
-#include <algorithm>
-
 namespace oxilc {
 
 void CalculatorKey::press(CalculatorEngine& engine) const
@@ -31,13 +29,6 @@ void CalculatorKey::press(CalculatorEngine& engine) const
         engine.clearEntry();
         break;
     }
-}
-
-const CalculatorKey* CalculatorKey::find(std::string_view caption)
-{
-    const auto* key = std::find_if(calculatorKeys.begin(), calculatorKeys.end(),
-        [caption](const CalculatorKey& k) { return k.caption == caption; });
-    return key == calculatorKeys.end() ? nullptr : key;
 }
 
 } // namespace oxilc

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace oxilc {
@@ -29,8 +30,11 @@ struct CalculatorKey {
 
     // Calls the key's operation on `engine`, with the caption where the operation takes one.
     void press(CalculatorEngine& engine) const;
+    // The index in calculatorKeys of the key that bears `caption`, or calculatorKeys' size where
+    // none does; at compile time too.
+    static constexpr std::size_t indexOf(std::string_view caption);
     // The key that bears `caption`, or nullptr where none does.
-    static const CalculatorKey* find(std::string_view caption);
+    static constexpr const CalculatorKey* find(std::string_view caption);
 };
 
 // Every key of the calculator: the digits "0" to "9", then ".", "/", "+", "X", "-", "=", "%",
@@ -56,5 +60,21 @@ inline constexpr std::array calculatorKeys = std::to_array<CalculatorKey>({
     {"C", CalculatorKey::Operation::ClearAll},
     {"CE", CalculatorKey::Operation::ClearEntry},
 });
+
+// Indexes, not pointers: GCC 12 with UndefinedBehaviorSanitizer cannot compare pointers into the
+// table, not even with nullptr, at compile time.
+constexpr std::size_t CalculatorKey::indexOf(std::string_view caption)
+{
+    std::size_t i = 0;
+    while (i < calculatorKeys.size() && calculatorKeys[i].caption != caption)
+        ++i;
+    return i;
+}
+
+constexpr const CalculatorKey* CalculatorKey::find(std::string_view caption)
+{
+    const std::size_t i = indexOf(caption);
+    return i < calculatorKeys.size() ? &calculatorKeys[i] : nullptr;
+}
 
 } // namespace oxilc
