@@ -4,7 +4,9 @@
 #include "ui/calculator_window.h"
 
 #include "ui/embedded_image.h"
+#include "ui/menu_bar_keys.h"
 #include "ui/picture_board.h"
+#include "ui/platform_size_keeper.h"
 #include "ui/readout_label.h"
 #include "ui/result_announcer.h"
 
@@ -21,10 +23,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QShowEvent>
 #include <QStyle>
 #include <QTimer>
-#include <QWindow>
 
 #include <optional>
 #include <string>
@@ -142,11 +142,11 @@ Calculator::Calculator(QWidget* parent) :
         m_about, &QAction::triggered, this, [this] { whenNoBoxIsOpen([this] { About_Click(); }); });
     // F10 puts the keyboard on the menu bar, as in other desktop programs; Alt+A, the command's
     // mnemonic, runs it at once.
+    auto* menuKeys = new MenuBarKeys(menuBar(), m_about, m_number[0]);
     auto* menuKey = new QShortcut(Qt::Key_F10, this);
-    connect(menuKey, &QShortcut::activated, this, [this] {
-        whenNoBoxIsOpen([this] { menuBar()->hasFocus() ? leaveMenuBar() : enterMenuBar(); });
-    });
-    menuBar()->installEventFilter(this);
+    connect(menuKey, &QShortcut::activated, this,
+        [this, menuKeys] { whenNoBoxIsOpen([menuKeys] { menuKeys->toggle(); }); });
+    m_sizeKeeper = new PlatformSizeKeeper(this);
 
     // Ctrl+C copies the readout's number, Ctrl+V and Shift+Insert paste one.
     auto* copy = new QShortcut(QKeySequence::Copy, this);
@@ -227,83 +227,15 @@ void Calculator::keyPressEvent(QKeyEvent* event)
     QMainWindow::keyPressEvent(event);
 }
 
-void Calculator::enterMenuBar()
-{
-    m_focusBeforeMenu = focusWidget();
-    menuBar()->setFocus(Qt::MenuBarFocusReason);
-    menuBar()->setActiveAction(m_about);
-}
-
-void Calculator::leaveMenuBar()
-{
-    menuBar()->setActiveAction(nullptr);
-    QWidget* back = m_focusBeforeMenu != nullptr ? m_focusBeforeMenu.data() : m_number[0];
-    back->setFocus(Qt::OtherFocusReason);
-}
-
-bool Calculator::eventFilter(QObject* watched, QEvent* event)
-{
-    // While the menu bar has the keyboard, Enter and Space run the highlighted command and
-    // Escape hands the keyboard back, whether or not the platform style navigates menu bars by
-    // keyboard itself.
-    if (watched == menuBar() && event->type() == QEvent::KeyPress && menuBar()->hasFocus()) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        switch (key->key()) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-        case Qt::Key_Space:
-            if (QAction* command = menuBar()->activeAction()) {
-                leaveMenuBar();
-                command->trigger();
-            }
-            return true;
-        case Qt::Key_Escape:
-            leaveMenuBar();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void Calculator::changeEvent(QEvent* event)
 {
     // A fixed-size window takes no maximized or full-screen state, whoever asks for it (a title
     // bar that offers the button anyway, a window manager's menu): it is handed back at once.
     if (event->type() == QEvent::WindowStateChange && (windowState() & refusedStates)) {
         setWindowState(windowState() & ~refusedStates);
-        keepOneSize();
+        m_sizeKeeper->stateHandedBack();
     }
     QMainWindow::changeEvent(event);
-}
-
-void Calculator::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    // The platform window exists once the window is shown; the widget hears nothing of a size
-    // of the platform window past its own maximum, so the platform window is watched itself.
-    if (QWindow* window = windowHandle()) {
-        connect(
-            window, &QWindow::widthChanged, this, &Calculator::keepOneSize, Qt::UniqueConnection);
-        connect(
-            window, &QWindow::heightChanged, this, &Calculator::keepOneSize, Qt::UniqueConnection);
-    }
-}
-
-void Calculator::keepOneSize()
-{
-    // Qt 6.8 on Wayland sizes the platform window as the compositor configures it, past its
-    // maximum size too, while the widget keeps its fixed size: Sway hands a window that leaves
-    // full screen the full-screen size, and the calculator would sit in a corner of a grey
-    // window. Once the platform has finished resizing, the window takes its one size back.
-    QTimer::singleShot(0, this, [this] {
-        QWindow* window = windowHandle();
-        const QSize fixed = maximumSize();
-        if (window != nullptr && !(windowState() & refusedStates)
-            && (window->width() > fixed.width() || window->height() > fixed.height()))
-            window->resize(fixed);
-    });
 }
 
 void Calculator::pressKey(const WindowKey& key)

@@ -19,12 +19,12 @@
 
 class QAction;
 class QKeyEvent;
-class QShowEvent;
 class QStyle;
 class QPushButton;
 
 namespace oxilc {
 
+class PlatformSizeKeeper;
 class ReadoutLabel;
 class ResultAnnouncer;
 
@@ -56,11 +56,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Hands back a maximized or full-screen state at once: the window keeps its one size.
     void changeEvent(QEvent* event) override;
-    // Watches the platform window's size from the first show on (keepOneSize).
-    void showEvent(QShowEvent* event) override;
-    // The menu bar's keys while it has the keyboard: Enter or Space runs the highlighted command,
-    // Escape gives the keyboard back to the key that had it.
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct FaceChooser;
@@ -86,16 +81,6 @@ private:
     // as they were.
     void About_Click();
 
-    // F10: the menu bar takes the keyboard with "About OxilC" highlighted.
-    void enterMenuBar();
-    // Escape, F10 again or a command run: the keyboard goes back to the key that had it
-    // before, or to "0" if that is gone.
-    void leaveMenuBar();
-
-    // Once the events at hand are handled, gives the platform window back its one size if the
-    // platform left it larger outside the maximized and full-screen states.
-    void keepOneSize();
-
     void buildKeys(const FaceChooser& faces);
     // Runs the click handler of the key's group, the one that calls the engine operation that
     // the key's caption calls.
@@ -115,7 +100,7 @@ private:
     ReadoutLabel* m_readout = nullptr;
     ResultAnnouncer* m_announcer = nullptr;
     QAction* m_about = nullptr;
-    QPointer<QWidget> m_focusBeforeMenu;
+    PlatformSizeKeeper* m_sizeKeeper = nullptr;
     // The warning boxes' sign, as the style that drew it draws it.
     QPixmap m_warningSign;
     QPointer<QStyle> m_warningSignStyle;
