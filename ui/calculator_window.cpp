@@ -9,6 +9,7 @@
 #include "ui/platform_size_keeper.h"
 #include "ui/readout_label.h"
 #include "ui/result_announcer.h"
+#include "ui/warning_sign.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -294,21 +295,8 @@ void Calculator::showWarning(std::string_view message, std::string_view title)
     // other text shows as it came.
     QMessageBox box(QMessageBox::NoIcon, tr(std::string(title).c_str()),
         tr(std::string(message).c_str()), QMessageBox::Ok, this);
-    // The warning sign as a picture, made again only for another style, icon size or scale:
-    // Qt 6.8 keeps one more copy of the sign in the style's shared icon for every box given the
-    // Warning icon (QPixmapIconEngine::scaledPixmap), some 12 KiB a box for the life of the
-    // program. The box opens over the window, on the window's screen.
-    QStyle* style = box.style();
-    const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    const qreal ratio = devicePixelRatio();
-    if (m_warningSign.isNull() || m_warningSignStyle != style
-        || m_warningSign.devicePixelRatio() != ratio
-        || m_warningSign.deviceIndependentSize() != QSizeF(side, side)) {
-        m_warningSign = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
-                            .pixmap(QSize(side, side), ratio);
-        m_warningSignStyle = style;
-    }
-    box.setIconPixmap(m_warningSign);
+    // The box opens over the window, on the window's screen.
+    m_warningSign.show(box, devicePixelRatio());
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

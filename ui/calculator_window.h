@@ -6,11 +6,10 @@
 #include "engine/calculator_engine.h"
 #include "engine/calculator_key.h"
 #include "ui/number_symbols.h"
+#include "ui/warning_sign.h"
 #include "ui/window_key.h"
 
 #include <QMainWindow>
-#include <QPixmap>
-#include <QPointer>
 
 #include <array>
 #include <cstdint>
@@ -19,7 +18,6 @@
 
 class QAction;
 class QKeyEvent;
-class QStyle;
 class QPushButton;
 
 namespace oxilc {
@@ -101,9 +99,7 @@ private:
     ResultAnnouncer* m_announcer = nullptr;
     QAction* m_about = nullptr;
     PlatformSizeKeeper* m_sizeKeeper = nullptr;
-    // The warning boxes' sign, as the style that drew it draws it.
-    QPixmap m_warningSign;
-    QPointer<QStyle> m_warningSignStyle;
+    WarningSign m_warningSign;
     // Every key with its row of the key table, for the typed keys.
     std::array<std::pair<QPushButton*, const WindowKey*>, calculatorKeys.size()> m_keys {};
     std::array<QPushButton*, 10> m_number {};
