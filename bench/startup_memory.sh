@@ -64,10 +64,13 @@ measure() { # <label> <fontconfig file or empty>
     local fonts
     fonts=$("${env[@]}" fc-list | wc -l)
     # Warm the file cache, then alternate the programs so that all see the same machine.
+    # (Each entry is a program with its options, split into words on purpose.)
+    # shellcheck disable=SC2086
     for program in "${programs[@]}"; do "${env[@]}" "$timer" 0.2 $program >/dev/null; done
     declare -A samples
     for ((i = 0; i < runs; i++)); do
         for program in "${programs[@]}"; do
+            # shellcheck disable=SC2086
             samples[$program]+="$("${env[@]}" "$timer" 1.0 $program)"$'\n'
         done
     done

@@ -12,7 +12,6 @@
 # Usage (as root): bash tests/debian13.sh [build folder, build/debian13 by default]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source=$PWD
 work=$(realpath -m "${1:-build/debian13}")
 root=$work/root
 archives=$work/apt-archives
@@ -91,6 +90,8 @@ inside() {
         bash -c "cd /root/oxilc && $1"
 }
 status=0
+# (The single quotes keep the commands whole for the shell inside the root.)
+# shellcheck disable=SC2016
 inside 'bash scripts/install-deps.sh --tests >/tmp/install-deps.log 2>&1 \
         || { tail -n 40 /tmp/install-deps.log; exit 1; }
     echo "debian13: $(dpkg-query -W -f="\${Status}\n" | grep -c " installed$") packages installed"

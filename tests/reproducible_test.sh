@@ -56,7 +56,7 @@ echo "the copy configured and built in $((SECONDS - started)) s"
 (cd "$build" && cpack -B "$scratch/first" >/dev/null)
 (cd "$copy/$relative" && cpack -B "$scratch/second" >/dev/null)
 first=$(echo "$scratch"/first/oxilc_*.deb) second=$(echo "$scratch"/second/oxilc_*.deb)
-[ -f "$first" ] && [ -f "$second" ] || fail "no package made: $first $second"
+{ [ -f "$first" ] && [ -f "$second" ]; } || fail "no package made: $first $second"
 
 if ! cmp "$first" "$second"; then
     for deb in "$first" "$second"; do

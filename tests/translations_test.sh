@@ -43,7 +43,7 @@ for language in "$@"; do
     fi
     for key in Name GenericName Comment Keywords; do
         grep -q "^$key\[$language\]=." "$packaging/org.oxilc.OxilC.desktop" \
-            || { echo "FAIL: the desktop entry has no $key[$language]"; failed=1; }
+            || { echo "FAIL: the desktop entry has no ${key}[$language]"; failed=1; }
     done
     for element in name summary p; do
         grep -q "<$element xml:lang=\"$language\">" "$packaging/org.oxilc.OxilC.metainfo.xml.in" \

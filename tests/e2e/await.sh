@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
 # Sourced by the test scripts: waiting for a condition, with a time limit.

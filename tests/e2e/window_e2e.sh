@@ -49,7 +49,7 @@ read -r _ functions decorations _ < <(sed -n 's/^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS
     || fail "the Motif hints offer maximize or minimize: $functions $decorations"
 minimum=$(sed -n 's/.*program specified minimum size: //p' <<<"$properties")
 maximum=$(sed -n 's/.*program specified maximum size: //p' <<<"$properties")
-[ -n "$minimum" ] && [ "$minimum" = "$maximum" ] || fail "resizable: min '$minimum' max '$maximum'"
+{ [ -n "$minimum" ] && [ "$minimum" = "$maximum" ]; } || fail "resizable: min '$minimum' max '$maximum'"
 
 # What the readout shows, through Ctrl+C and the clipboard. The clipboard holds a text of the
 # test's own first, so that a copy shows as a change; whatever it holds must be there before the
