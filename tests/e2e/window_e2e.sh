@@ -61,7 +61,9 @@ clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
 clipboard_holds() { [ "$(clipboard)" = "$(printf '%s' "$1")" ]; }
 clipboard_changed() { local text; text=$(clipboard) && [ "$text" != "$marker" ]; }
 put_in_clipboard() {
-    printf '%s' "$1" | xclip -selection clipboard
+    # (xclip stays behind to serve the clipboard; its output goes nowhere, so that a caller's
+    # command substitution does not wait for it to end.)
+    printf '%s' "$1" | xclip -selection clipboard >/dev/null
     await 5 clipboard_holds "$1" || fail "xclip did not take the clipboard"
 }
 readout() {
