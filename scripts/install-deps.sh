@@ -38,6 +38,8 @@ package=(dpkg-dev file)
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev plasma-wayland-protocols
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
+    # keyboard layouts set with setxkbmap, and physical keys pressed through XTEST from Python
+    x11-xkb-utils python3-xlib
     dbus-daemon dbus-bin at-spi2-core python3 python3-gi python3-pyatspi orca speech-dispatcher
     # the desktops' compositors; KDE's frames come from Breeze's decoration, as on a Plasma desktop
     weston xwayland wmctrl mutter kwin-wayland kwin-style-breeze sway wtype
