@@ -41,8 +41,8 @@ public:
     // Each reading is NumberText's, on the text with its digits as 0 to 9. The decimal digits
     // of any script that Unicode has (Arabic-Indic, Persian, Devanagari, full-width, Chakma,
     // Adlam, ...) read as 0 to 9, all of one script, with that script's own separators (Arabic
-    // "٫" and "٬", full-width "．" and "，", Adlam "." and "⹁", "." and "," elsewhere) by rules
-    // 1 and 4. "−" (U+2212) is a minus sign too, and the direction marks (U+200E, U+200F,
+    // "٫" and "٬", full-width "．" and "，", Adlam "." and "⹁", "." and "," elsewhere) by
+    // rules 1 and 4. "−" (U+2212) is a minus sign too, and the direction marks (U+200E, U+200F,
     // U+061C) between a leading minus sign and the digits are dropped: Persian-script locales
     // write -1234.5 as LRM "-" LRM "۱٬۲۳۴٫۵". The result is an optional "-", ASCII digits as
     // pasted, and the locale's decimal separator with the digits after it where the text had

@@ -148,8 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
         PasteReading {"the smallest double written out in Adlam digits", &ffAdlmGN,
             smallestDoubleAdlam.c_str(), smallestDoubleEntry},
         PasteReading {"a text as long as the bound", &enUS, fiveAtTheBound.c_str(), "5"},
-        PasteReading {"a text one byte over the bound", &enUS, fiveOverTheBound.c_str(),
-            std::nullopt}),
+        PasteReading {
+            "a text one byte over the bound", &enUS, fiveOverTheBound.c_str(), std::nullopt}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
 
 // A paste read and taken, after 7 typed: what the readout shows, or the refusal.

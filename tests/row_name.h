@@ -31,7 +31,10 @@ inline std::string rowName(std::string_view intent)
 // print the row's bytes. A test file makes it found beside its rows with
 // `using testing::PrintTo;` in their namespace.
 template <typename Row>
-    requires requires(const Row& row) { std::string_view(row.intent); }
+requires requires(const Row& row)
+{
+    std::string_view(row.intent);
+}
 void PrintTo(const Row& row, std::ostream* out)
 {
     *out << '"' << row.intent << '"';

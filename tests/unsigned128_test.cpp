@@ -48,7 +48,9 @@ TEST_P(Unsigned128Product, givesBothHalves)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Unsigned128Product, ::testing::ValuesIn(productRows),
-    [](const ::testing::TestParamInfo<ProductRow>& info) { return std::string(info.param.intent); });
+    [](const ::testing::TestParamInfo<ProductRow>& info) {
+        return std::string(info.param.intent);
+    });
 
 TEST(Unsigned128, sumsAndDifferencesCarryBetweenTheHalves)
 {
