@@ -27,6 +27,8 @@ debian:bookworm | debian:trixie) ;;
 *) echo "install-deps: made for Debian 12 and 13, trying its names on $release" >&2 ;;
 esac
 
+# (The sets are read by name below, which shellcheck does not follow.)
+# shellcheck disable=SC2034
 build=(
     cmake ninja-build g++ qt6-base-dev libgl-dev libwayland-dev
     # translations: lupdate and lrelease, their CMake functions, and Qt's own catalogues
@@ -34,7 +36,9 @@ build=(
     # the native Wayland platform, for desktops that draw the window's frame themselves
     qt6-wayland
 )
+# shellcheck disable=SC2034
 package=(dpkg-dev file)
+# shellcheck disable=SC2034
 tests=(
     libgtest-dev libgmock-dev libbenchmark-dev plasma-wayland-protocols
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
@@ -45,6 +49,8 @@ tests=(
     weston xwayland wmctrl mutter kwin-wayland kwin-style-breeze sway wtype
     desktop-file-utils appstream lintian devscripts man-db gzip
     valgrind clang libclang-rt-dev
+    # the code style's checks
+    clang-format shellcheck
     # the engine's tests on other architectures: cross compilers, GoogleTest's sources, qemu-user
     g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu googletest qemu-user
     # a Debian 13 root for the tests there
