@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright The OxilC developers
+# The code style that the project keeps, checked on the whole tree: every C++ file is as
+# clang-format 14 (Debian 12's) writes it with the project's .clang-format, and shellcheck finds
+# nothing in any shell script (.shellcheckrc says what the project allows, and why).
+#
+# Usage: style_test.sh clang-format|shellcheck <source folder>
+# Exits with 77 (skipped) where clang-format is another version: versions format some
+# constructs differently, and the tree follows one.
+set -euo pipefail
+check=$1
+cd "$2"
+
+case $check in
+clang-format)
+    version=$(clang-format --version | sed -n 's/.* version \([0-9]*\)\..*/\1/p')
+    if [ "$version" != 14 ]; then
+        echo "SKIP: clang-format $version; the tree is formatted with clang-format 14"
+        exit 77
+    fi
+    mapfile -d '' files < <(find engine ui tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+    clang-format --dry-run --Werror "${files[@]}"
+    echo "PASS: ${#files[@]} C++ files as clang-format $version writes them"
+    ;;
+shellcheck)
+    mapfile -d '' files < <(find . -path ./build -prune -o -name '*.sh' -print0 | sort -z)
+    files+=(.ci/run)
+    shellcheck "${files[@]}"
+    echo "PASS: shellcheck finds nothing in ${#files[@]} shell scripts"
+    ;;
+*)
+    echo "usage: style_test.sh clang-format|shellcheck <source folder>" >&2
+    exit 2
+    ;;
+esac
