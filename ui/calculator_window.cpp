@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStyle>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <optional>
@@ -356,11 +357,14 @@ void Calculator::Paste_Key()
     // Text that is no number reaches the engine empty, so the engine refuses it as any other.
     // A text longer than any number is refused before it is converted: it has at least as many
     // bytes of UTF-8 as UTF-16 units, and a clipboard of megabytes would cost seconds.
-    const QString text = QGuiApplication::clipboard()->text();
+    QString text = QGuiApplication::clipboard()->text();
+    const bool tooLong = text.size() > static_cast<qsizetype>(PastedNumber::longestText);
     const std::optional<std::string> entry
-        = text.size() > static_cast<qsizetype>(PastedNumber::longestText)
-        ? std::nullopt
-        : PastedNumber::read(text.toStdString(), m_symbols.notation());
+        = tooLong ? std::nullopt : PastedNumber::read(text.toStdString(), m_symbols.notation());
+    // Freeing a text of hundreds of megabytes keeps a thread busy for a tenth of a second: a
+    // worker frees a long one, so that the window answers the next key at once.
+    if (tooLong)
+        QThreadPool::globalInstance()->start([freed = std::move(text)] { });
     if (m_engine.pasteNumber(entry.value_or(std::string())))
         announceReadout();
 }
