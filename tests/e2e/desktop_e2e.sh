@@ -53,7 +53,12 @@ x11_find_window() {
     [ -n "$x11_window" ]
 }
 x11_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$x11_window" ]; }
-x11_focus_report() { echo "X input focus $(xdotool getwindowfocus 2>&1), the window $x11_window"; }
+x11_focus_report() {
+    local focus name
+    focus=$(xdotool getwindowfocus 2>&1)
+    name=$(xdotool getwindowname "$focus" 2>/dev/null) || name=
+    echo "X input focus $focus${name:+ ($name)}, the window $x11_window"
+}
 # What task bars and task switchers go by on X11: the window manager's list of clients, the
 # window's type, and no state asking to be left out of them.
 x11_listed() {
@@ -116,14 +121,26 @@ start_weston() {
     await 30 grep -q . "$artifacts/xvfb-display" || fail "Xvfb did not start"
     outer=:$(head -n 1 "$artifacts/xvfb-display")
     rm -f "$artifacts/weston.log"
-    DISPLAY=$outer weston --backend=x11-backend.so --width=1024 --height=768 --socket="$socket" \
-        --idle-time=0 --xwayland --log="$artifacts/weston.log" &
+    # Weston 10 gives XWayland the first display number without a lock file, skipping one whose
+    # abstract socket another X server holds; but it reads errno for EADDRINUSE only after
+    # logging the failed bind, and the log line's timestamp (glibc's localtime with TZ unset)
+    # looks for /etc/localtime each time, which a root without tzdata lacks: errno is then
+    # ENOENT and Weston takes the number anyway. Xvfb -displayfd writes no lock file, so that
+    # was the outer Xvfb's number, and the program and xdotool, sent to "XWayland", reached the
+    # outer Xvfb, where the focus stays on Weston's output window. With TZ set, glibc reads the
+    # file only once, and errno survives the log line.
+    TZ=${TZ-UTC0} DISPLAY=$outer weston --backend=x11-backend.so --width=1024 --height=768 \
+        --socket="$socket" --idle-time=0 --xwayland --log="$artifacts/weston.log" &
     local compositor=$!
     cleanup_steps+=("kill $compositor")
     await 30 grep -qs "xserver listening on display" "$artifacts/weston.log" \
         || fail "Weston did not start with XWayland: $(tail -n 5 "$artifacts/weston.log")"
     await 30 test -S "$XDG_RUNTIME_DIR/$socket" || fail "Weston has no socket"
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$artifacts/weston.log" | head -n 1)
+    # Should Weston take a taken number all the same, clients go to the other server: said here,
+    # not later as a window without the focus.
+    ! grep -q "failed to bind to @/tmp/.X11-unix/X${DISPLAY#:}:" "$artifacts/weston.log" \
+        || fail "Weston's XWayland took $DISPLAY, whose socket another X server holds (the outer Xvfb is $outer)"
     export WAYLAND_DISPLAY=$socket DISPLAY
     platform=xcb
     output=
