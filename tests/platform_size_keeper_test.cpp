@@ -18,6 +18,7 @@ class PlatformSizeKeeperTest : public QObject {
 
 private:
     std::unique_ptr<QWidget> m_window;
+    PlatformSizeKeeper* m_keeper = nullptr;
     QSize m_fixed {218, 203};
     QSize m_large {640, 480};
 
@@ -28,7 +29,7 @@ private slots:
     {
         m_window = std::make_unique<QWidget>();
         m_window->setFixedSize(m_fixed);
-        new PlatformSizeKeeper(m_window.get());
+        m_keeper = new PlatformSizeKeeper(m_window.get());
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     }
@@ -45,7 +46,6 @@ private slots:
     // back a state again.
     void correctionsAreBounded()
     {
-        auto* keeper = m_window->findChild<PlatformSizeKeeper*>();
         for (int i = 0; i < PlatformSizeKeeper::maxCorrections; ++i) {
             platform()->resize(m_large);
             QTRY_COMPARE(platform()->size(), m_fixed);
@@ -53,7 +53,7 @@ private slots:
         platform()->resize(m_large);
         QTest::qWait(50);
         QCOMPARE(platform()->size(), m_large);
-        keeper->stateHandedBack();
+        m_keeper->stateHandedBack();
         QTRY_COMPARE(platform()->size(), m_fixed);
     }
 
