@@ -27,36 +27,16 @@ fail() {
 # (Plain shellcheck leaves sourced files out; shellcheck -x reads this one.)
 # shellcheck source=SCRIPTDIR/await.sh disable=SC1091
 source "$here/await.sh"
+# shellcheck source=SCRIPTDIR/x11_readout.sh disable=SC1091
+source "$here/x11_readout.sh"
 # (The system's Python, which has python3-xlib.)
 press() { /usr/bin/python3 "$here/press_keycodes.py" "$@"; }
 
-unset QT_QPA_PLATFORM
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-"$oxilc" & pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
 # The keys go to the window that has the focus.
-# (A time-out fails the pipeline; the empty answer says what went wrong.)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Oxil Calculator \(Alpha Release\)\.$' \
-    | head -n 1 || true)
-[ -n "$window" ] || fail "the window did not appear"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
+start_window "$oxilc"
 
-# Whether the readout shows $1, read through Ctrl+C (Control, keycode 37, and the key of C, 54)
-# and the clipboard; what it shows is left in $shown. The clipboard holds a text of the test's
-# own first, so that a copy shows as a change. (xclip stays to serve the clipboard until another
-# client takes it, with its output kept open: to /dev/null, not into the caller's.)
-marker="nothing copied yet"
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
-clipboard_holds() { [ "$(clipboard)" = "$(printf '%s' "$1")" ]; }
-clipboard_changed() { local text; text=$(clipboard) && [ "$text" != "$marker" ]; }
-readout_is() {
-    printf '%s' "$marker" | xclip -selection clipboard >/dev/null 2>&1
-    await 5 clipboard_holds "$marker" || fail "xclip did not take the clipboard"
-    press 37+54
-    await 5 clipboard_changed || { shown="(Ctrl+C copied nothing)" && return 1; }
-    shown=$(clipboard) && [ "$shown" = "$1" ]
-}
+# Ctrl+C: Control, keycode 37, and the key of C, 54.
+copy() { press 37+54; }
 
 # Keycodes: Escape 9; the number row's 1, 2, 3, 5 and 6 are 10, 11, 12, 14 and 15; Shift 50;
 # the keypad's + 86 and Enter 104. Where each layout puts its digits, from its xkb symbols file:
@@ -89,7 +69,7 @@ type_on_layout() {
     # keymap. Set alone, a layout without one has none, so Ctrl+C would not copy: people on such a
     # layout keep a Latin one beside it, and the test switches to that before reading the readout.
     [ "$latin_c" = yes ] || setxkbmap us || fail "$name: setxkbmap us failed"
-    await 10 readout_is "$expected" \
+    await 10 readout_is "$expected" copy \
         || fail "$name: $text, typed as keycodes $keys, shows '$shown', not $expected"
 }
 

@@ -17,19 +17,9 @@ fi
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/await.sh"
+source "$(dirname "$0")/x11_readout.sh"
 
-unset QT_QPA_PLATFORM
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-"$oxilc" & pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-# The window once it is mapped, which it must be to take the focus; the focus, because the
-# shortcuts Ctrl+C and Ctrl+V act only in the active window.
-# (A time-out fails the pipeline; the empty answer says what went wrong.)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Oxil Calculator \(Alpha Release\)\.$' \
-    | head -n 1 || true)
-[ -n "$window" ] || fail "the window did not appear"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window did not take the keyboard focus"
+start_window "$oxilc"
 
 properties=$(xprop -id "$window")
 grep -q 'WM_NAME(STRING) = "Oxil Calculator (Alpha Release)."' <<<"$properties" || fail "title"
@@ -51,29 +41,7 @@ minimum=$(sed -n 's/.*program specified minimum size: //p' <<<"$properties")
 maximum=$(sed -n 's/.*program specified maximum size: //p' <<<"$properties")
 { [ -n "$minimum" ] && [ "$minimum" = "$maximum" ]; } || fail "resizable: min '$minimum' max '$maximum'"
 
-# What the readout shows, through Ctrl+C and the clipboard. The clipboard holds a text of the
-# test's own first, so that a copy shows as a change; whatever it holds must be there before the
-# next step. (xclip keeps the clipboard from a process of its own, which may take it only after
-# the command has returned.)
-marker="nothing copied yet"
-clipboard() { timeout 5 xclip -o -selection clipboard 2>/dev/null; }
-# (Both sides as a command's output, without trailing newlines.)
-clipboard_holds() { [ "$(clipboard)" = "$(printf '%s' "$1")" ]; }
-clipboard_changed() { local text; text=$(clipboard) && [ "$text" != "$marker" ]; }
-put_in_clipboard() {
-    # (xclip stays behind to serve the clipboard; its output goes nowhere, so that a caller's
-    # command substitution does not wait for it to end.)
-    printf '%s' "$1" | xclip -selection clipboard >/dev/null
-    await 5 clipboard_holds "$1" || fail "xclip did not take the clipboard"
-}
-readout() {
-    put_in_clipboard "$marker"
-    xdotool key --window "$window" ctrl+c
-    await 5 clipboard_changed || fail "Ctrl+C copied nothing"
-    clipboard
-}
-# Whether the readout shows $1; what it shows is left in $shown.
-readout_is() { shown=$(readout) && [ "$shown" = "$1" ]; }
+copy() { xdotool key --window "$window" ctrl+c; }
 
 # The client area is the bottom 218 x 203 pixels; the menu bar stands above it. (The X server
 # hands the clicks on in order, so each goes as soon as the last is sent.)
@@ -86,20 +54,20 @@ for key in 1 2 + 3 =; do
     xdotool mousemove --window "$window" "$x" $((top + y)) click 1
 done
 
-await 10 readout_is 15 || fail "1 2 + 3 = shows '$shown', not 15"
+await 10 readout_is 15 copy || fail "1 2 + 3 = shows '$shown', not 15"
 
 # The same on the keyboard: Escape clears, digits and "+" are typed, Enter is "=".
 xdotool key --window "$window" Escape
 xdotool type --window "$window" --delay 40 "12+3"
 xdotool key --window "$window" Return
-await 10 readout_is 15 || fail "typing 12+3 Enter shows '$shown', not 15"
+await 10 readout_is 15 copy || fail "typing 12+3 Enter shows '$shown', not 15"
 
 # A number pasted with Ctrl+V, then "*2" and the keypad's Enter.
 put_in_clipboard $' 4,200.5\n'
 xdotool key --window "$window" Escape ctrl+v
 xdotool type --window "$window" --delay 40 "*2"
 xdotool key --window "$window" KP_Enter
-await 10 readout_is 8401 || fail "pasting 4,200.5 and typing *2 Enter shows '$shown', not 8401"
+await 10 readout_is 8401 copy || fail "pasting 4,200.5 and typing *2 Enter shows '$shown', not 8401"
 
 xwd -root -silent >"$artifacts/oxilc-e2e.xwd"
 if command -v /usr/bin/convert >/dev/null; then
