@@ -42,9 +42,12 @@ grep -q '/usr/share/common-licenses/GPL-3' "$doc/copyright" || fail "copyright n
 zcat "$doc/changelog.gz" >"$scratch/changelog"
 changelog_version=$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)
 [ "$changelog_version" = "$version" ] || fail "changelog is at $changelog_version, not $version"
-manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/oxilc.1.gz" 2>&1)
+# (groff's warnings go to standard error, apart from the page, whose text may say "warning".)
+manual=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/oxilc.1.gz" \
+    2>"$scratch/manual-warnings")
 grep -q 'QT_QPA_PLATFORM' <<<"$manual" || fail "the manual page lacks the environment: $manual"
-! grep -qiE 'warning|error' <<<"$manual" || fail "the manual page does not format cleanly: $manual"
+[ ! -s "$scratch/manual-warnings" ] \
+    || fail "the manual page does not format cleanly: $(cat "$scratch/manual-warnings")"
 
 # Stack protection, PIE and full RELRO must be there; fortification depends on which libc
 # calls the compiler could check, so it is only shown. (hardening-check ends with 1 when any
