@@ -10,7 +10,9 @@
 # which need no focus.
 #
 # Usage: desktop_e2e.sh gnome|kde|sway|weston <oxilc> <tool folder> <artifact folder>
-# The tool folder holds send_close_request and kwin_fake_input.
+# The tool folder holds send_close_request and kwin_fake_input. Each desktop's own part (its
+# compositor, and how keys are typed, the pointer clicks and windows are asked to maximize or
+# close there) is desktops/<desktop>.sh, beside this script.
 # Exits with 77 (skipped) when the desktop's compositor is not installed.
 set -euo pipefail
 [ -n "${OXILC_TRACE:-}" ] && set -x
@@ -30,19 +32,26 @@ probe() { /usr/bin/python3 "$here/desktop_probe.py" "$@"; }
 source "$here/await.sh"
 
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY DISPLAY XAUTHORITY
-export XDG_RUNTIME_DIR=$(mktemp -d)
-cleanup_steps=()
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+# What the test starts is ended at exit by its PID, each with the function that it was noted
+# with (end_at_exit PID FUNCTION), in the reverse order of starting.
+started=() ended_by=()
+end_at_exit() { started+=("$1"); ended_by+=("$2"); }
+end_process() { kill "$1"; }
+# The program and the other window, which have most often ended already.
+end_program() { kill "$1" 2>/dev/null; }
 cleanup() {
     local i
     # The program first, the compositor last.
-    for ((i = ${#cleanup_steps[@]} - 1; i >= 0; i--)); do eval "${cleanup_steps[i]}" || true; done
+    for ((i = ${#started[@]} - 1; i >= 0; i--)); do "${ended_by[i]}" "${started[i]}" || true; done
     rm -rf "$XDG_RUNTIME_DIR"
 }
 trap cleanup EXIT
 socket=oxilc-$desktop-$$
 
-# ---- each desktop: start its compositor; then how a window is found, focused, typed into,
-# maximized and closed there.
+# ---- how a window is found, focused, placed, maximized and closed: on X11 through XWayland,
+# and as a native Wayland window. What differs between the desktops is in desktops/.
 
 # X11 windows through XWayland (GNOME, Weston).
 x11_window=
@@ -90,223 +99,37 @@ export_from() {
     done
 }
 
-start_gnome() {
-    command -v mutter >/dev/null || skip "mutter is not installed"
-    mutter --headless --wayland --virtual-monitor 1024x768 --wayland-display "$socket" \
-        >"$artifacts/mutter.log" 2>&1 &
-    local compositor=$!
-    cleanup_steps+=("kill $compositor")
-    await 30 grep -qs "Using public X11 display" "$artifacts/mutter.log" \
-        || fail "mutter did not start XWayland: $(tail -n 5 "$artifacts/mutter.log")"
-    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$artifacts/mutter.log" | head -n 1)
-    XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* | head -n 1)
-    export WAYLAND_DISPLAY=$socket DISPLAY XAUTHORITY
-    platform=xcb
-    # Keys and clicks go through mutter's own input, as a keyboard's and a mouse's do, so that
-    # mutter decides where they go and sees Alt+Tab, its own key binding.
-    type_keys() { /usr/bin/python3 "$here/mutter_input.py" keys "$@"; }
-    switcher_keys=alt+Tab
-    click_at() { /usr/bin/python3 "$here/mutter_input.py" click "$1" "$2"; }
-    window_place() { x11_place "$x11_window"; }
-}
-
-start_weston() {
-    command -v weston >/dev/null || skip "weston is not installed"
-    # The x11 backend inside an X server of the test's own, for real key input: xdotool types
-    # on the outer display into Weston's output window, and Weston hands the keys to the
-    # window that it has given the keyboard focus.
-    Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$artifacts/xvfb-display" 2>/dev/null &
-    local xvfb=$!
-    cleanup_steps+=("kill $xvfb")
-    await 30 grep -q . "$artifacts/xvfb-display" || fail "Xvfb did not start"
-    outer=:$(head -n 1 "$artifacts/xvfb-display")
-    rm -f "$artifacts/weston.log"
-    # Weston 10 gives XWayland the first display number without a lock file, skipping one whose
-    # abstract socket another X server holds; but it reads errno for EADDRINUSE only after
-    # logging the failed bind, and the log line's timestamp (glibc's localtime with TZ unset)
-    # looks for /etc/localtime each time, which a root without tzdata lacks: errno is then
-    # ENOENT and Weston takes the number anyway. Xvfb -displayfd writes no lock file, so that
-    # was the outer Xvfb's number, and the program and xdotool, sent to "XWayland", reached the
-    # outer Xvfb, where the focus stays on Weston's output window. With TZ set, glibc reads the
-    # file only once, and errno survives the log line.
-    TZ=${TZ-UTC0} DISPLAY=$outer weston --backend=x11-backend.so --width=1024 --height=768 \
-        --socket="$socket" --idle-time=0 --xwayland --log="$artifacts/weston.log" &
-    local compositor=$!
-    cleanup_steps+=("kill $compositor")
-    await 30 grep -qs "xserver listening on display" "$artifacts/weston.log" \
-        || fail "Weston did not start with XWayland: $(tail -n 5 "$artifacts/weston.log")"
-    await 30 test -S "$XDG_RUNTIME_DIR/$socket" || fail "Weston has no socket"
-    DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$artifacts/weston.log" | head -n 1)
-    # Should Weston take a taken number all the same, clients go to the other server: said here,
-    # not later as a window without the focus.
-    ! grep -q "failed to bind to @/tmp/.X11-unix/X${DISPLAY#:}:" "$artifacts/weston.log" \
-        || fail "Weston's XWayland took $DISPLAY, whose socket another X server holds (the outer Xvfb is $outer)"
-    export WAYLAND_DISPLAY=$socket DISPLAY
-    platform=xcb
-    output=
-    find_output() {
-        output=$(DISPLAY=$outer xdotool search --class '^Weston Compositor$' 2>/dev/null | head -n 1)
-        [ -n "$output" ]
-    }
-    await 10 find_output || fail "no Weston output window on $outer"
-    DISPLAY=$outer xdotool windowfocus --sync "$output"
-    type_keys() { DISPLAY=$outer xdotool key --delay 50 "$@"; }
-    switcher_keys=super+Tab
-    window_place() { x11_place "$x11_window"; }
-    # Weston's x11 backend takes the pointer's place from where it enters the output window and
-    # only moves it by the differences after that: so the pointer comes in from outside the
-    # output, straight onto the point, and leaves again after the click.
-    click_at() {
-        DISPLAY=$outer xdotool mousemove 1279 1023 sleep 0.2 mousemove "$1" "$2" sleep 0.2 click 1 \
-            sleep 0.2 mousemove 1279 1023
-    }
-}
-
 # Native Wayland windows (KDE, Sway): the keyboard focus is a wl_keyboard.enter on the surface
 # of the window (the program's first xdg_surface) in the program's protocol log. (A virtual
 # keyboard that wtype makes for each call leaves again when it is done.) The log names an
 # object interface@id up to libwayland 1.22 and interface#id from 1.23 on.
 at='[@#]'
 native_surface() {
-    grep -oE "get_xdg_surface\\(new id xdg_surface$at[0-9]+, wl_surface$at[0-9]+" "$artifacts/oxilc.log" \
+    grep -oE "get_xdg_surface\\(new id xdg_surface${at}[0-9]+, wl_surface${at}[0-9]+" "$artifacts/oxilc.log" \
         | head -n 1 | sed 's/.*wl_surface[@#]//'
 }
 native_has_focus() {
     local surface
     surface=$(native_surface)
-    [ -n "$surface" ] && grep -qE "wl_keyboard$at[0-9]+\.enter\([0-9]+, wl_surface$at$surface," "$artifacts/oxilc.log"
+    [ -n "$surface" ] && grep -qE "wl_keyboard${at}[0-9]+\.enter\([0-9]+, wl_surface${at}$surface," "$artifacts/oxilc.log"
 }
 # Whether the window has the keyboard now: its latest keyboard event is an enter.
 native_focused() {
     local surface
     surface=$(native_surface)
-    grep -oE "wl_keyboard$at[0-9]+\.(enter|leave)\([0-9]+, wl_surface$at$surface\b" "$artifacts/oxilc.log" \
+    grep -oE "wl_keyboard${at}[0-9]+\.(enter|leave)\([0-9]+, wl_surface${at}$surface\b" "$artifacts/oxilc.log" \
         | tail -n 1 | grep -q '\.enter('
 }
 native_focus_report() {
-    echo "the window is wl_surface $(native_surface); keyboard events: $(grep -oE "wl_keyboard$at[0-9]+\\.(enter|leave)\\([0-9]+, wl_surface$at[0-9]+" "$artifacts/oxilc.log" | tail -n 4 | tr '\n' ' ')"
+    echo "the window is wl_surface $(native_surface); keyboard events: $(grep -oE "wl_keyboard${at}[0-9]+\\.(enter|leave)\\([0-9]+, wl_surface${at}[0-9]+" "$artifacts/oxilc.log" | tail -n 4 | tr '\n' ' ')"
 }
 
-start_sway() {
-    command -v sway >/dev/null || skip "sway is not installed"
-    command -v wtype >/dev/null || skip "wtype is not installed"
-    # Sway refuses to run as root: then it runs as nobody, which the system already has (no
-    # user is added), in a runtime folder that it owns and a home there; the program, the
-    # accessibility bus and the tools stay root's, and root reaches sway's sockets in that folder.
-    local as_user=()
-    if [ "$(id -u)" -eq 0 ]; then
-        chown nobody:nogroup "$XDG_RUNTIME_DIR"
-        chmod 700 "$XDG_RUNTIME_DIR"
-        # Sway's XWayland, run as nobody, would make the folder of X sockets nobody's where it
-        # is missing, and the X servers that root starts later refuse a folder of another
-        # owner: so it is made as an X server run by root makes it.
-        [ -d /tmp/.X11-unix ] || install -d -m 1777 -o root -g root /tmp/.X11-unix
-        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$XDG_RUNTIME_DIR"
-            USER=nobody LOGNAME=nobody)
-    fi
-    cat >"$XDG_RUNTIME_DIR/config" <<CONFIG
-xwayland enable
-exec env >$XDG_RUNTIME_DIR/session-env
-CONFIG
-    chmod 644 "$XDG_RUNTIME_DIR/config"
-    "${as_user[@]}" env XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" WLR_BACKENDS=headless \
-        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$XDG_RUNTIME_DIR/config" \
-        >"$artifacts/sway.log" 2>&1 &
-    local compositor=$!
-    cleanup_steps+=("pkill -P $compositor; kill $compositor")
-    await 30 grep -qs '^SWAYSOCK=' "$XDG_RUNTIME_DIR/session-env" \
-        || fail "sway did not start: $(tail -n 5 "$artifacts/sway.log")"
-    export_from "$XDG_RUNTIME_DIR/session-env" WAYLAND_DISPLAY DISPLAY SWAYSOCK
-    platform=wayland
-    # One virtual keyboard for all the keys of a call; the compositor gives it to the focused
-    # window only once it exists, so wtype waits a moment before the first key. (wtype types
-    # a blank between two text arguments, so characters in a row go as one argument.)
-    type_keys() {
-        local key text= arguments=(-s 300)
-        for key in "$@" -; do
-            case $key in
-            plus) text+=+;;
-            [0-9]) text+=$key;;
-            *)
-                [ -z "$text" ] || arguments+=("$text")
-                text=
-                [ "$key" = - ] || arguments+=(-k "$key");;
-            esac
-        done
-        wtype "${arguments[@]}"
-    }
-    window_criteria='[app_id="org.oxilc.OxilC"]'
-    native_listed() { echo "(Sway has no task bar or task switcher of its own)"; }
-    native_maximize() { swaymsg "$window_criteria fullscreen enable" >/dev/null; }
-    native_close() { swaymsg "$window_criteria kill" >/dev/null; }
-    compositor_report() { swaymsg -t get_tree | grep -E '"(app_id|focused|shell)"' | tr -s ' \n' ' '; }
-}
-
-start_kde() {
-    command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed (package kwin-wayland)"
-    # The installed binary carries file capabilities, which a container may refuse to run: a
-    # copy of it runs as a plain program. Its platform plugin wants the name kwin_wayland.
-    mkdir "$XDG_RUNTIME_DIR/bin"
-    cp "$(command -v kwin_wayland)" "$XDG_RUNTIME_DIR/bin/kwin_wayland"
-    # Without permission checks KWin offers its fake-input protocol to every client, and so
-    # to kwin_fake_input. KWin starts the session's first program with the session's
-    # environment, which the test reads.
-    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$XDG_RUNTIME_DIR/bin/kwin_wayland" --virtual --xwayland \
-        --socket "$socket" --width 1024 --height 768 --no-lockscreen --no-global-shortcuts \
-        --no-kactivities --exit-with-session "/bin/sh -c 'env >$XDG_RUNTIME_DIR/session-env; exec sleep 600'" \
-        >"$artifacts/kwin.log" 2>&1 &
-    local compositor=$!
-    cleanup_steps+=("kill $compositor")
-    await 60 grep -qs '^DISPLAY=' "$XDG_RUNTIME_DIR/session-env" \
-        || fail "kwin_wayland did not start: $(tail -n 5 "$artifacts/kwin.log")"
-    export_from "$XDG_RUNTIME_DIR/session-env" WAYLAND_DISPLAY DISPLAY XAUTHORITY
-    platform=wayland
-    type_keys() { "$tools/kwin_fake_input" "$@"; }
-    # KWin's own scripting, as its window menu would: maximize or close the calculator. KWin 6
-    # renamed the list of windows and moved each loaded script's object under /Scripting.
-    kwin_script_path=/
-    case $("$XDG_RUNTIME_DIR/bin/kwin_wayland" --version 2>/dev/null) in
-    "kwin "[0-5].*) ;;
-    *) kwin_script_path=/Scripting/Script ;;
-    esac
-    kwin_script() {
-        local file=$XDG_RUNTIME_DIR/$1.js id
-        cat >"$file" <<SCRIPT
-for (const window of (workspace.windowList ? workspace.windowList() : workspace.clientList()))
-    if (window.caption.startsWith("Oxil Calculator")) {
-        print("oxilc-$1 on " + window.caption);
-        $2;
-    }
-SCRIPT
-        id=$(dbus-send --session --print-reply --dest=org.kde.KWin /Scripting \
-            org.kde.kwin.Scripting.loadScript "string:$file" "string:oxilc-$1" | sed -n 's/.*int32 //p')
-        [ -n "$id" ] || fail "KWin did not load the script $1"
-        dbus-send --session --print-reply --dest=org.kde.KWin "$kwin_script_path$id" \
-            org.kde.kwin.Script.run >/dev/null
-        await 10 grep -q "oxilc-$1 on Oxil Calculator" "$artifacts/kwin.log" \
-            || fail "KWin's script $1 found no calculator window"
-    }
-    native_listed() {
-        kwin_script listed 'print("oxilc-listed taskbar " + !window.skipTaskbar + " switcher " + !window.skipSwitcher + " pager " + !window.skipPager)'
-        await 5 grep -q "oxilc-listed" "$artifacts/kwin.log" || fail "KWin's script said nothing"
-        grep -q "oxilc-listed taskbar true switcher true pager true" "$artifacts/kwin.log" \
-            || fail "KWin leaves the window out: $(grep oxilc-listed "$artifacts/kwin.log")"
-        echo "listed: KWin shows the window in its task bar, task switcher and pager"
-    }
-    # KWin's global shortcuts (its Alt+Tab among them) are off in this session: no switcher.
-    switcher_keys=
-    click_at() { "$tools/kwin_fake_input" click "$1" "$2"; }
-    window_place() {
-        kwin_script place 'print("oxilc-place " + window.bufferGeometry.x + " " + window.bufferGeometry.y)'
-        await 5 grep -q "oxilc-place [0-9]" "$artifacts/kwin.log" || fail "KWin's script said nothing"
-        sed -n 's/.*oxilc-place \([0-9.]*\) \([0-9.]*\).*/\1 \2/p' "$artifacts/kwin.log" | tail -n 1 \
-            | awk '{ printf "%d %d\n", $1, $2 }'
-    }
-    native_maximize() { kwin_script maximize "window.setMaximize(true, true)"; }
-    native_close() { kwin_script close "window.closeWindow()"; }
-    compositor_report() { tail -n 5 "$artifacts/kwin.log"; }
-}
-
+# The desktop's own part: start_<desktop> starts its compositor, exports the session's
+# WAYLAND_DISPLAY and DISPLAY, sets platform (xcb or wayland) and switcher_keys (the keys of
+# its task switcher, if it has one), and defines type_keys, click_at and window_place, and on
+# Wayland native_listed, native_maximize, native_close and compositor_report.
+# shellcheck source=desktops/weston.sh
+source "$here/desktops/$desktop.sh"
 "start_$desktop"
 
 # ---- the same on every desktop
@@ -314,7 +137,7 @@ SCRIPT
 echo "== $desktop: WAYLAND_DISPLAY=$WAYLAND_DISPLAY DISPLAY=${DISPLAY:-}, the program left to choose its platform"
 WAYLAND_DEBUG=client "$oxilc" 2>"$artifacts/oxilc.log" &
 pid=$!
-cleanup_steps+=("kill $pid 2>/dev/null")
+end_at_exit "$pid" end_program
 echo "window: $(probe window)"
 kill -0 $pid 2>/dev/null || fail "the program ended at start"
 
@@ -328,7 +151,7 @@ if [ "$platform" = xcb ]; then
     [ "$desktop" = weston ] || x11_listed
 else
     # The window names its desktop entry, so that docks find its icon.
-    grep -qE "xdg_toplevel$at[0-9]+\\.set_app_id\\(\"org\\.oxilc\\.OxilC\"\\)" "$artifacts/oxilc.log" \
+    grep -qE "xdg_toplevel${at}[0-9]+\\.set_app_id\\(\"org\\.oxilc\\.OxilC\"\\)" "$artifacts/oxilc.log" \
         || fail "no native Wayland window with the app_id org.oxilc.OxilC"
 fi
 
@@ -371,7 +194,7 @@ if [ "$desktop" != sway ]; then
     # and again to the other program; then a click on the window gives it back. (Sway has
     # neither a switcher nor a pointer here.)
     xlogo -geometry 120x120 & other=$!
-    cleanup_steps+=("kill $other 2>/dev/null")
+    end_at_exit "$other" end_program
     lost_focus() { ! has_focus; }
     await 10 lost_focus || fail "another window never took the focus"
     other_window=
@@ -436,9 +259,9 @@ echo "PASS ($desktop): starts with the keyboard focus; typed keys give 15; About
 echo "== $desktop: a native Wayland window (QT_QPA_PLATFORM=wayland)"
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$oxilc" 2>"$artifacts/oxilc.log" &
 pid=$!
-cleanup_steps+=("kill $pid 2>/dev/null")
+end_at_exit "$pid" end_program
 probe window >/dev/null
-grep -qE "xdg_toplevel$at[0-9]+\\.set_app_id\\(\"org\\.oxilc\\.OxilC\"\\)" "$artifacts/oxilc.log" \
+grep -qE "xdg_toplevel${at}[0-9]+\\.set_app_id\\(\"org\\.oxilc\\.OxilC\"\\)" "$artifacts/oxilc.log" \
     || fail "no native Wayland window with the app_id org.oxilc.OxilC"
 await 10 native_has_focus || fail "the native window has no keyboard focus: $(native_focus_report)"
 type_keys 1 2 plus 3 Return
