@@ -49,6 +49,8 @@ tests=(
     weston xwayland wmctrl mutter kwin-wayland kwin-style-breeze sway wtype
     desktop-file-utils appstream lintian devscripts man-db gzip
     valgrind clang libclang-rt-dev
+    # the threads' stacks of a program that outlives its close request, in the desktop test
+    gdb
     # the code style's checks
     clang-format shellcheck
     # the engine's tests on other architectures: cross compilers, GoogleTest's sources, qemu-user
