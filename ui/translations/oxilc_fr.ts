@@ -24,7 +24,7 @@
     <message>
         <source>Greetings and thanks to the Marrowfield Tinkerers&apos; Circle and the Lanternmoth fan forum, who pressed every key long before it was ready. A warm salute to the makers of Starwick Harbour, the puzzle game that kept us company through the evenings of building it. OxilC was written by Tamsin Quillfeather, who reads every letter sent to the Marrowfield Circle&apos;s post box. Thank you for trying this calculator! If you find an error, please report it so it can be mended. More is coming soon: a music player, a CD player, perhaps conversions, and sounds at start-up.</source>
         <extracomment>The About box&apos;s text. The names of the groups, the game and the author stay as they are.</extracomment>
-        <translation>Salutations et remerciements au Marrowfield Tinkerers&apos; Circle et au forum des fans de Lanternmoth, qui ont appuyé sur chaque touche bien avant que la calculatrice soit prête. Un salut chaleureux aux créateurs de Starwick Harbour, le jeu de réflexion qui nous a tenu compagnie pendant les soirées passées à la construire. OxilC a été écrit par Tamsin Quillfeather, qui lit chaque lettre envoyée à la boîte aux lettres du Marrowfield Circle. Merci d&apos;essayer cette calculatrice ! Si vous trouvez une erreur, merci de la signaler pour qu&apos;elle puisse être corrigée. D&apos;autres choses arrivent bientôt : un lecteur de musique, un lecteur de CD, peut-être des conversions, et des sons au démarrage.</translation>
+        <translation>Salutations et remerciements au Marrowfield Tinkerers&apos; Circle et au forum des fans de Lanternmoth, qui ont appuyé sur chaque touche bien avant que la calculatrice soit prête. Un salut chaleureux aux créateurs de Starwick Harbour, le jeu de réflexion qui nous a tenu compagnie pendant les soirées passées à la construire. OxilC a été écrit par Tamsin Quillfeather, qui lit chaque lettre envoyée à la boîte aux lettres du Marrowfield Circle. Merci d&apos;essayer cette calculatrice&#xa0;! Si vous trouvez une erreur, merci de la signaler pour qu&apos;elle puisse être corrigée. D&apos;autres choses arrivent bientôt&#xa0;: un lecteur de musique, un lecteur de CD, peut-être des conversions, et des sons au démarrage.</translation>
     </message>
     <message>
         <source>Can&apos;t divide by zero</source>
@@ -34,12 +34,12 @@
     <message>
         <source>OxilC Error:</source>
         <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>Erreur d&apos;OxilC :</translation>
+        <translation>Erreur d&apos;OxilC&#xa0;:</translation>
     </message>
     <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
-        <translation>Clavier : %1</translation>
+        <translation>Clavier&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 or %2</source>
