@@ -36,6 +36,13 @@ for language in "$@"; do
         echo "FAIL: $language: $(grep -v '^Updating' <<<"$report")"
         failed=1
     fi
+    # A complete catalogue is already as lupdate writes it, so that bringing the catalogues up to
+    # date changes no byte of it.
+    if ! grep -q 'type="\(unfinished\|vanished\|obsolete\)"' "$copy" && ! cmp -s "$ts" "$copy"; then
+        echo "FAIL: $language: the catalogue is not as lupdate writes it (update_translations would change it):"
+        diff "$ts" "$copy" | head -n 10 || true
+        failed=1
+    fi
     if grep -q 'type="\(unfinished\|vanished\|obsolete\)"' "$copy"; then
         echo "FAIL: $language: messages left to do:"
         grep -B2 'type="\(unfinished\|vanished\|obsolete\)"' "$copy" | grep "<source>" || true
