@@ -364,7 +364,7 @@ void Calculator::Paste_Key()
     // Freeing a text of hundreds of megabytes keeps a thread busy for a tenth of a second: a
     // worker frees a long one, so that the window answers the next key at once.
     if (tooLong)
-        QThreadPool::globalInstance()->start([freed = std::move(text)] { });
+        QThreadPool::globalInstance()->start([freed = std::move(text)] {});
     if (m_engine.pasteNumber(entry.value_or(std::string())))
         announceReadout();
 }
