@@ -5,7 +5,8 @@
 # The build and all its tests on Debian 13 (trixie), from a Debian 12 machine or any other that
 # Debian's archive serves: makes a throwaway Debian 13 root with mmdebstrap, copies the sources
 # in as they stand (committed or not), and runs there what a fresh Debian 13 machine runs:
-# install-deps, the ci workflow (every test) and the engine's tests built with clang. Whatever
+# install-deps, the ci workflow (every test) and the clang workflow (all but the tests that need
+# a display server or the package). Whatever
 # happens, every process left in the root is ended and every mount undone before the root is
 # deleted. Downloaded packages stay in the build folder for the next run.
 #

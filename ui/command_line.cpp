@@ -26,7 +26,7 @@ Keys can be clicked or typed, on the main rows or the keypad:
   * x X × ＊: X (multiply)
   Esc: C   Del: CE   Backspace: undo the last digit typed
   Ctrl+V or Shift+Insert: paste a number   Ctrl+C: copy the readout's number
-  F10 then Enter, or Alt+A: the About box
+  F10 then Enter, or Alt+A (Alt and the menu's underlined letter): the About box
 % takes that percentage of the first number: 50 + 10 % = gives 5, and
 100 - 10 % = gives 10. A number holds at most 15 significant digits.
 The manual page oxilc(1) tells more.
