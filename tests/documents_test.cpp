@@ -4,16 +4,20 @@
 // What the user's documents say of the keys and the languages agrees with the program: every
 // typed key of the window's key table is listed in `--help`, the manual page and the README's key
 // table, and the languages that the manual and the README name are exactly English and the
-// catalogues built into the program.
+// catalogues built into the program. And the Markdown documents hold together: every link to a
+// file of the sources leads to one that is there, and the README leads to every other document.
 
 #include "ui/command_line.h"
 #include "ui/translations.h"
 #include "ui/window_key.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QtTest>
 
 using oxilc::CalculatorKey;
@@ -128,6 +132,50 @@ QString readmeLanguages()
     return heading < 0 ? QString() : section(readme.mid(heading + 15), QString());
 }
 
+// The Markdown documents of the sources, by their paths there: the README, the notes for
+// contributors, the release notes and every document in docs/.
+QStringList markdownDocuments()
+{
+    QStringList documents {
+        QStringLiteral("README.md"), QStringLiteral("CONTRIBUTING.md"), QStringLiteral("NEWS.md")};
+    const QDir docs(QStringLiteral(OXILC_SOURCE_DIR "/docs"));
+    for (const QString& name : docs.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name))
+        documents << QStringLiteral("docs/") + name;
+    return documents;
+}
+
+// The targets of a Markdown text's links and images, `[text](target)` and `![text](target)`, as
+// written, without the angle brackets or the title that may go with them. Code, in fenced blocks
+// or in backticks, holds no links.
+QStringList linkTargets(QString text)
+{
+    static const QRegularExpression fenced(QStringLiteral("^```.*?^```[^\\n]*$"),
+        QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression code(QStringLiteral("`[^`\\n]*`"));
+    text.replace(fenced, QStringLiteral(" ")).replace(code, QStringLiteral(" "));
+    static const QRegularExpression link(
+        QStringLiteral("\\]\\(\\s*<?([^)\\s>]*)>?(?:\\s+\"[^\"]*\")?\\s*\\)"));
+    QStringList targets;
+    for (const auto& match : link.globalMatch(text))
+        targets << match.captured(1);
+    return targets;
+}
+
+// Whether a link's target names no file of the sources: a URL (with a scheme such as https: or
+// mailto:) or a place in the document itself ("#languages").
+bool namesNoFile(const QString& target)
+{
+    static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]*:"));
+    return target.startsWith('#') || scheme.match(target).hasMatch();
+}
+
+// The file that a link's target names, relative to the document: without a "#fragment", and
+// with percent-encoded characters decoded.
+QString linkedPath(const QString& target)
+{
+    return QUrl::fromPercentEncoding(target.section('#', 0, 0).toUtf8());
+}
+
 } // namespace
 
 class DocumentsTest : public QObject {
@@ -198,6 +246,44 @@ private slots:
                     + (named ? " is named, but the program has no catalogue for it"
                              : " is not named")));
         }
+    }
+
+    void relativeLinksResolve_data()
+    {
+        QTest::addColumn<QString>("document");
+        for (const QString& document : markdownDocuments())
+            QTest::newRow(qPrintable(document)) << document;
+    }
+
+    // Every link and image of the document that names a file names one that is there, a file or
+    // a folder, relative to the document's own folder.
+    void relativeLinksResolve()
+    {
+        QFETCH(QString, document);
+        const QString path = QStringLiteral(OXILC_SOURCE_DIR "/") + document;
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), "the document cannot be read");
+        const QDir folder = QFileInfo(path).dir();
+        for (const QString& target : linkTargets(QString::fromUtf8(file.readAll()))) {
+            if (namesNoFile(target))
+                continue;
+            const QString linked = linkedPath(target);
+            QVERIFY2(!linked.isEmpty() && QFileInfo::exists(folder.filePath(linked)),
+                qPrintable(QStringLiteral("the link \"%1\" leads to no file").arg(target)));
+        }
+    }
+
+    // The README, the user's first page, leads to every other document.
+    void documentsLinkedFromReadme()
+    {
+        QStringList linked;
+        for (const QString& target : linkTargets(sourceFile("README.md")))
+            if (!namesNoFile(target))
+                linked << QDir::cleanPath(linkedPath(target));
+        for (const QString& document : markdownDocuments())
+            if (document != QLatin1String("README.md"))
+                QVERIFY2(linked.contains(document),
+                    qPrintable(document + QStringLiteral(" is not linked from the README")));
     }
 };
 
