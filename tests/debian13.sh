@@ -6,9 +6,8 @@
 # Debian's archive serves: makes a throwaway Debian 13 root with mmdebstrap, copies the sources
 # in as they stand (committed or not), and runs there what a fresh Debian 13 machine runs:
 # install-deps, the ci workflow (every test) and the clang workflow (all but the tests that need
-# a display server or the package). Whatever
-# happens, every process left in the root is ended and every mount undone before the root is
-# deleted. Downloaded packages stay in the build folder for the next run.
+# a display server or the package). Whatever happens, every process left in the root is ended
+# and every mount undone before the root is deleted. Downloaded packages stay in the build folder for the next run.
 #
 # Usage (as root): bash tests/debian13.sh [build folder, build/debian13 by default]
 set -euo pipefail
