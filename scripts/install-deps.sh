@@ -5,17 +5,19 @@
 # the one list of them; the README's commands and CI call this script.
 #
 # Usage: install-deps.sh            what building and running the calculator need
-#        install-deps.sh --package  that, and what making its Debian package needs
+#        install-deps.sh --engine   what building and testing the engine alone needs
+#        install-deps.sh --package  what building the calculator and its Debian package need
 #        install-deps.sh --tests    all of that, and what the tests and benchmarks need
 set -euo pipefail
 
 sets=(build)
 case "${1:-}" in
 "") ;;
+--engine) sets=(engine) ;;
 --package) sets+=(package) ;;
---tests) sets+=(package tests) ;;
+--tests) sets+=(engine package tests) ;;
 *)
-    echo "usage: install-deps.sh [--package | --tests]" >&2
+    echo "usage: install-deps.sh [--engine | --package | --tests]" >&2
     exit 2
     ;;
 esac
@@ -37,10 +39,12 @@ build=(
     qt6-wayland
 )
 # shellcheck disable=SC2034
+engine=(cmake ninja-build g++ libgtest-dev)
+# shellcheck disable=SC2034
 package=(dpkg-dev file)
 # shellcheck disable=SC2034
 tests=(
-    libgtest-dev libgmock-dev libbenchmark-dev plasma-wayland-protocols
+    libgmock-dev libbenchmark-dev plasma-wayland-protocols
     xvfb xauth xdotool x11-utils x11-apps xclip libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
     # keyboard layouts set with setxkbmap, and physical keys pressed through XTEST from Python
     x11-xkb-utils python3-xlib
