@@ -6,6 +6,7 @@
 #include "ui/command_line.h"
 #include "ui/translations.h"
 #include "ui/version.h"
+#include "ui/wayland_exit.h"
 #ifdef OXILC_WAYLAND_PLATFORM_CHOICE
 #include "ui/platform_choice.h"
 #endif
@@ -53,5 +54,7 @@ int main(int argc, char* argv[])
     window->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(window, &QObject::destroyed, &app, &QCoreApplication::quit);
     window->show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    oxilc::endOnWaylandWithoutTeardown(status);
+    return status;
 }
