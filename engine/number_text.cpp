@@ -3,8 +3,9 @@
 
 #include "engine/number_text.h"
 
+#include "engine/double_reader.h"
+
 #include <algorithm>
-#include <charconv>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -132,7 +133,7 @@ long long NumberText::magnitude() const
 
 double NumberText::value() const
 {
-    // Written with an ASCII point for std::from_chars, which ignores every locale.
+    // Written with an ASCII point for the reader, which ignores every locale.
     std::string ascii;
     if (negative)
         ascii += '-';
@@ -146,7 +147,7 @@ double NumberText::value() const
         ascii += std::to_string(exponent);
     }
     double number = 0.0;
-    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), number);
+    const auto [end, error] = DoubleReader::read(ascii.data(), ascii.data() + ascii.size(), number);
     if (error == std::errc() && end == ascii.data() + ascii.size())
         return number;
     if (error != std::errc::result_out_of_range || significantDigits() == 0)

@@ -3,6 +3,8 @@
 
 #include "engine/short_decimal.h"
 
+#include "engine/double_reader.h"
+
 #include <charconv>
 #include <cmath>
 #include <iterator>
@@ -62,7 +64,7 @@ std::optional<double> ShortDecimal::toDouble() const
 {
     const std::string text = std::to_string(m_coefficient) + 'e' + std::to_string(m_exponent);
     double number = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, error] = DoubleReader::read(text.data(), text.data() + text.size(), number);
     if (error != std::errc())
         return std::nullopt;
     return number;
