@@ -22,11 +22,16 @@ case "${1:-}" in
     ;;
 esac
 
-# Every name below is the same on Debian 12 and 13; another system is told so, and tried.
+# Every name below is the same on Debian 12 and 13 but libc++'s, whose version is in its name;
+# another system is told so, and tried with Debian 13's.
 release=$(. /etc/os-release && echo "${ID:-}:${VERSION_CODENAME:-}")
 case "$release" in
-debian:bookworm | debian:trixie) ;;
-*) echo "install-deps: made for Debian 12 and 13, trying its names on $release" >&2 ;;
+debian:bookworm) llvm=16 ;;
+debian:trixie) llvm=19 ;;
+*)
+    echo "install-deps: made for Debian 12 and 13, trying its names on $release" >&2
+    llvm=19
+    ;;
 esac
 
 # (The sets are read by name below, which shellcheck does not follow.)
@@ -58,7 +63,12 @@ tests=(
     # the code style's checks
     clang-format shellcheck
     # the engine's tests on other architectures: cross compilers, GoogleTest's sources, qemu-user
-    g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-s390x-linux-gnu googletest qemu-user
+    g++-i686-linux-gnu g++-arm-linux-gnueabihf g++-aarch64-linux-gnu g++-s390x-linux-gnu
+    googletest qemu-user
+    # ... on Windows, under Wine (its 64-bit loader alone), and with clang and libc++, which has
+    # no std::from_chars for doubles before LLVM 20 and so takes fast_float
+    g++-mingw-w64-x86-64-posix wine64
+    "clang-$llvm" "libc++-$llvm-dev" "libc++abi-$llvm-dev" "libclang-rt-$llvm-dev" libfast-float-dev
     # a Debian 13 root for the tests there
     mmdebstrap
 )
