@@ -9,11 +9,10 @@
 
 namespace oxilc {
 
-class CalculatorEngine;
-
 // One of the calculator's keys as the engine knows it: the caption it bears and the one engine
 // operation that a press calls. The window, the tests, the fuzzer and the benchmark all press
-// keys through the table below, so they agree on what each key does.
+// keys through the table below and press(), the one place that says which operation a key calls,
+// so they agree on what each key does.
 struct CalculatorKey {
     // The engine operations that keys call; a digit or operator key passes its caption along.
     enum class Operation {
@@ -28,8 +27,10 @@ struct CalculatorKey {
     std::string_view caption;
     Operation operation;
 
-    // Calls the key's operation on `engine`, with the caption where the operation takes one.
-    void press(CalculatorEngine& engine) const;
+    // Calls the key's operation on `operations`, with the caption where the operation takes one:
+    // on the engine (CalculatorEngine), or on anything that offers the same six operations under
+    // the same names, such as a window's click handlers in front of the engine.
+    template <typename Operations> void press(Operations& operations) const;
     // The index in calculatorKeys of the key that bears `caption`, or calculatorKeys' size where
     // none does; at compile time too.
     static constexpr std::size_t indexOf(std::string_view caption);
@@ -75,6 +76,30 @@ constexpr const CalculatorKey* CalculatorKey::find(std::string_view caption)
 {
     const std::size_t i = indexOf(caption);
     return i < calculatorKeys.size() ? &calculatorKeys[i] : nullptr;
+}
+
+template <typename Operations> void CalculatorKey::press(Operations& operations) const
+{
+    switch (operation) {
+    case Operation::EnterDigit:
+        operations.enterDigit(caption);
+        break;
+    case Operation::EnterPoint:
+        operations.enterPoint();
+        break;
+    case Operation::ApplyOperator:
+        operations.applyOperator(caption);
+        break;
+    case Operation::ApplyPercent:
+        operations.applyPercent();
+        break;
+    case Operation::ClearAll:
+        operations.clearAll();
+        break;
+    case Operation::ClearEntry:
+        operations.clearEntry();
+        break;
+    }
 }
 
 } // namespace oxilc

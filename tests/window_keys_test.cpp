@@ -31,6 +31,24 @@ private slots:
         QCOMPARE(m_window->engine().accumulator(), Value::ofDouble(5));
     }
 
+    // What a key does is the key table's, not the caption the button shows at that moment:
+    // some desktops' accelerator managers put "&" into button texts.
+    void keysKeepTheirOperationWhateverTheyShow()
+    {
+        for (QPushButton* button : board()->findChildren<QPushButton*>())
+            button->setText("&" + button->text());
+        QTest::mouseClick(key("Number7"), Qt::LeftButton);
+        QCOMPARE(readout()->text(), local("7."));
+        QTest::mouseClick(key("Operator1"), Qt::LeftButton);
+        QCOMPARE(m_window->engine().pendingOperator(), Value::ofText("+"));
+        QTest::mouseClick(key("Number8"), Qt::LeftButton);
+        QTest::mouseClick(key("Operator2"), Qt::LeftButton);
+        QCOMPARE(m_window->engine().pendingOperator(), Value::ofText("X"));
+        QTest::mouseClick(key("Number2"), Qt::LeftButton);
+        QTest::mouseClick(key("Operator4"), Qt::LeftButton);
+        QCOMPARE(readout()->text(), local("30"));
+    }
+
     void keyboard()
     {
         key("Number5")->setFocus();

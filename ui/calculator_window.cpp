@@ -95,6 +95,21 @@ struct Calculator::FaceChooser {
     QStringList m_installed;
 };
 
+// The six operations of a key, as the window takes them: each goes to its group's click handler,
+// which passes the engine the caption from the key table. The engine's key table says which
+// operation a key calls (CalculatorKey::press).
+struct Calculator::Clicks {
+    Calculator& window;
+    std::int16_t index;
+
+    void enterDigit(std::string_view) { window.Number_Click(index); }
+    void enterPoint() { window.Decimal_Click(); }
+    void applyOperator(std::string_view) { window.Operator_Click(index); }
+    void applyPercent() { window.Percent_Click(); }
+    void clearAll() { window.Cancel_Click(); }
+    void clearEntry() { window.CancelEntry_Click(); }
+};
+
 Calculator::Calculator(QWidget* parent) :
     QMainWindow(parent,
         frameType | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -144,7 +159,7 @@ Calculator::Calculator(QWidget* parent) :
         m_about, &QAction::triggered, this, [this] { whenNoBoxIsOpen([this] { About_Click(); }); });
     // F10 puts the keyboard on the menu bar, as in other desktop programs; Alt+A, the command's
     // mnemonic, runs it at once.
-    auto* menuKeys = new MenuBarKeys(menuBar(), m_about, m_number[0]);
+    auto* menuKeys = new MenuBarKeys(menuBar(), m_about, m_zero);
     auto* menuKey = new QShortcut(Qt::Key_F10, this);
     connect(menuKey, &QShortcut::activated, this,
         [this, menuKeys] { whenNoBoxIsOpen([menuKeys] { menuKeys->toggle(); }); });
@@ -163,12 +178,11 @@ Calculator::Calculator(QWidget* parent) :
         move(screen->availableGeometry().center() - rect().center());
 
     Form_Load();
-    m_number[0]->setFocus();
+    m_zero->setFocus();
 }
 
 void Calculator::buildKeys(const FaceChooser& faces)
 {
-
     QWidget* board = centralWidget();
     std::array<QPushButton*, windowKeys.size()> byTabIndex {};
     for (const WindowKey& key : windowKeys) {
@@ -190,10 +204,8 @@ void Calculator::buildKeys(const FaceChooser& faces)
         byTabIndex[static_cast<std::size_t>(key.tabIndex)] = button;
         m_keys[static_cast<std::size_t>(&key - windowKeys.data())] = {button, &key};
         connect(button, &QPushButton::clicked, this, [this, &key] { pressKey(key); });
-        if (key.name == std::string_view("Number"))
-            m_number[static_cast<std::size_t>(key.index)] = button;
-        else if (key.name == std::string_view("Operator"))
-            m_operator[static_cast<std::size_t>(key.index)] = button;
+        if (key.engine->caption == "0")
+            m_zero = button;
     }
     // Tab runs through the keys by tab index, and from the last, ".", around to "0".
     for (std::size_t i = 1; i < byTabIndex.size(); ++i)
@@ -251,27 +263,8 @@ void Calculator::pressKey(const WindowKey& key)
 
 void Calculator::click(const WindowKey& key)
 {
-    using Operation = CalculatorKey::Operation;
-    switch (key.engine->operation) {
-    case Operation::EnterDigit:
-        Number_Click(key.index);
-        break;
-    case Operation::EnterPoint:
-        Decimal_Click();
-        break;
-    case Operation::ApplyOperator:
-        Operator_Click(key.index);
-        break;
-    case Operation::ApplyPercent:
-        Percent_Click();
-        break;
-    case Operation::ClearAll:
-        Cancel_Click();
-        break;
-    case Operation::ClearEntry:
-        CancelEntry_Click();
-        break;
-    }
+    Clicks clicks {*this, key.index};
+    key.engine->press(clicks);
 }
 
 void Calculator::announceReadout()
@@ -314,12 +307,12 @@ void Calculator::Form_Load()
 
 void Calculator::Number_Click(std::int16_t Index)
 {
-    m_engine.enterDigit(m_number[static_cast<std::size_t>(Index)]->text().toStdString());
+    m_engine.enterDigit(WindowKey::inGroup("Number", Index).engine->caption);
 }
 
 void Calculator::Operator_Click(std::int16_t Index)
 {
-    m_engine.applyOperator(m_operator[static_cast<std::size_t>(Index)]->text().toStdString());
+    m_engine.applyOperator(WindowKey::inGroup("Operator", Index).engine->caption);
 }
 
 void Calculator::Decimal_Click()

@@ -57,12 +57,14 @@ protected:
 
 private:
     struct FaceChooser;
+    struct Clicks;
 
     // The load handler: puts the engine into its start state.
     void Form_Load();
-    // A digit key: passes its caption, "0" to "9".
+    // A digit key: passes its caption from the key table, "0" to "9".
     void Number_Click(std::int16_t Index);
-    // An operator key: passes its caption, "/", "+", "X", "-" or "=" for Index 0 to 4.
+    // An operator key: passes its caption from the key table, "/", "+", "X", "-" or "=" for
+    // Index 0 to 4.
     void Operator_Click(std::int16_t Index);
     void Decimal_Click();
     void Percent_Click();
@@ -80,8 +82,8 @@ private:
     void About_Click();
 
     void buildKeys(const FaceChooser& faces);
-    // Runs the click handler of the key's group, the one that calls the engine operation that
-    // the key's caption calls.
+    // Runs the click handler of the key's group, the one in front of the engine operation that
+    // the engine's key table gives the key.
     void click(const WindowKey& key);
     // A click or a typed key: runs the key's handler unless a box is open, then lets a screen
     // reader hear the readout if the key's row says so.
@@ -102,8 +104,8 @@ private:
     WarningSign m_warningSign;
     // Every key with its row of the key table, for the typed keys.
     std::array<std::pair<QPushButton*, const WindowKey*>, calculatorKeys.size()> m_keys {};
-    std::array<QPushButton*, 10> m_number {};
-    std::array<QPushButton*, 5> m_operator {};
+    // The key "0", which has the focus first.
+    QPushButton* m_zero = nullptr;
 };
 
 } // namespace oxilc

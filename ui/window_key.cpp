@@ -4,6 +4,7 @@
 #include "ui/window_key.h"
 
 #include <QCoreApplication>
+#include <QtGlobal>
 
 #include <cstddef>
 #include <string_view>
@@ -56,5 +57,13 @@ const std::array<WindowKey, calculatorKeys.size()> windowKeys = {{
     {"Decimal", engineKey("."), QT_TRANSLATE_NOOP("oxilc::Calculator", "Decimal point"), -1,
         {32, 104, 31, 24}, "Pyxidium Quick", 18, {".,", "٫．，"}, false},
 }};
+
+const WindowKey& WindowKey::inGroup(std::string_view name, std::int16_t index)
+{
+    for (const WindowKey& key : windowKeys)
+        if (name == key.name && key.index == index)
+            return key;
+    qFatal("no key %.*s(%d) in the key table", int(name.size()), name.data(), int(index));
+}
 
 } // namespace oxilc

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace oxilc {
 
@@ -26,6 +27,10 @@ struct WindowKey {
     // Whether a screen reader hears the readout after the key: not after a digit or the
     // point, which the reader already names as they are pressed or typed.
     bool announcesReadout;
+
+    // The key of the group `name` ("Number", "Operator") with `index`; a key that the table
+    // lacks is a fault of the program, which ends it.
+    static const WindowKey& inGroup(std::string_view name, std::int16_t index);
 };
 
 // The window's keys, one for each of the engine's, with what is typed for each: the one place
