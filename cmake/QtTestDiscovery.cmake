@@ -12,7 +12,8 @@ function(qt_discover_tests target)
         set(arg_PREFIX "${target}")
     endif()
     set(script "${CMAKE_CURRENT_BINARY_DIR}/${target}_${arg_PREFIX}_discovery.cmake")
-    string(REPLACE ";" "\;" environment "${arg_ENVIRONMENT}")
+    # Each VAR=value a variable of its own: the list's semicolons go into the script as they are.
+    list(JOIN arg_ENVIRONMENT ";" environment)
     file(GENERATE OUTPUT "${script}" CONTENT "
 execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env QT_QPA_PLATFORM=offscreen
                         XDG_RUNTIME_DIR=${OXILC_TEST_RUNTIME_DIR} \"$<TARGET_FILE:${target}>\" -datatags
