@@ -29,10 +29,10 @@ public:
     // The divide-by-zero warning, in English.
     //: The warning shown for a division by zero.
     static constexpr std::string_view divideByZeroMessage
-        = hostText("oxilc::Calculator", "Can't divide by zero");
+        = hostText("oxilc::CalculatorEngine", "Can't divide by zero");
     //: The title of the divide-by-zero warning.
     static constexpr std::string_view divideByZeroTitle
-        = hostText("oxilc::Calculator", "OxilC Error:");
+        = hostText("oxilc::CalculatorEngine", "OxilC Error:");
 
     // `decimalSeparator` is the user's locale separator, used whole in every text.
     CalculatorEngine(EngineHost& host, std::string decimalSeparator);

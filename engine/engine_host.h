@@ -7,11 +7,19 @@
 
 namespace oxilc {
 
-// Marks an English text that the engine hands the host to show, under the host's translation
-// context, and gives the text itself: the host shows it in the user's language, and Qt's
-// translation tool, told that this is QT_TRANSLATE_NOOP, reads it into the catalogues from here.
-constexpr std::string_view hostText(std::string_view /*context*/, std::string_view text)
+// The translation context of the texts that the engine hands the host to show, the engine's own:
+// the host looks each text up there in the user's catalogue.
+inline constexpr std::string_view hostTextContext = "oxilc::CalculatorEngine";
+
+// Marks an English text that the engine hands the host to show, and gives the text itself: the
+// host shows it in the user's language, and Qt's translation tool, told that this is
+// QT_TRANSLATE_NOOP, reads it into the catalogues from here. The tool reads only literal texts,
+// so each call names the context again; a context other than hostTextContext does not compile
+// where the text is a constant.
+constexpr std::string_view hostText(std::string_view context, std::string_view text)
 {
+    if (context != hostTextContext)
+        throw "the engine's texts take hostTextContext as their context";
     return text;
 }
 

@@ -187,8 +187,8 @@ private slots:
         bool answered = false;
         answerNextBox(
             [this](QMessageBox* box) {
-                QCOMPARE(box->windowTitle(), shown("OxilC Error:"));
-                QCOMPARE(box->text(), shown("Can't divide by zero"));
+                QCOMPARE(box->windowTitle(), shownFromEngine("OxilC Error:"));
+                QCOMPARE(box->text(), shownFromEngine("Can't divide by zero"));
                 // The style's warning sign, at the size of a box's icon.
                 const QStyle* style = box->style();
                 const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);

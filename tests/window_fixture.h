@@ -53,6 +53,11 @@ protected:
     {
         return QCoreApplication::translate("oxilc::Calculator", english);
     }
+    // The same for a text of the engine's, in the engine's own context.
+    static QString shownFromEngine(const char* english)
+    {
+        return QCoreApplication::translate(oxilc::hostTextContext.data(), english);
+    }
 
     // A control's font takes the face named where it is installed; elsewhere exactly the face that
     // asking for the missing name would have given, so the window looks the same either way.

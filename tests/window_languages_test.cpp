@@ -46,48 +46,54 @@ private slots:
         QTest::addColumn<QString>("multiplyKeys");
         QTest::addColumn<QString>("readoutName");
         QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("divideByZero"); // the engine's text, in the engine's context
 
         QTest::newRow("German") << "de_DE"
                                 << "Oxil-Rechner (Alphaversion)."
                                 << "Ü&ber OxilC"
                                 << "Eingabe löschen"
                                 << "Tastatur: *, x oder X"
-                                << "Anzeige" << Qt::LeftToRight;
+                                << "Anzeige" << Qt::LeftToRight
+                                << "Division durch Null nicht möglich";
         QTest::newRow("French") << "fr_FR"
                                 << "Calculatrice Oxil (version alpha)."
                                 << "À &propos d'OxilC"
                                 << "Effacer l'entrée"
                                 << "Clavier\u00a0: *, x ou X"
-                                << "Affichage" << Qt::LeftToRight;
+                                << "Affichage" << Qt::LeftToRight
+                                << "Impossible de diviser par zéro";
         QTest::newRow("Japanese") << "ja_JP"
                                   << "Oxil 電卓（アルファ版）。"
                                   << "OxilC について(&A)"
                                   << "入力のクリア"
                                   << "キーボード：*、x または X"
-                                  << "表示" << Qt::LeftToRight;
-        QTest::newRow("Arabic, right to left") << "ar_EG"
-                                               << "حاسبة Oxil (إصدار ألفا)."
-                                               << "حول OxilC(&A)"
-                                               << "مسح الإدخال"
-                                               << "لوحة المفاتيح: *، x أو X"
-                                               << "الشاشة" << Qt::RightToLeft;
-        QTest::newRow("Brazilian, not European Portuguese") << "pt_BR"
-                                                            << "Calculadora Oxil (versão alfa)."
-                                                            << "&Sobre o OxilC"
-                                                            << "Limpar entrada"
-                                                            << "Teclado: *, x ou X"
-                                                            << "Visor" << Qt::LeftToRight;
+                                  << "表示" << Qt::LeftToRight << "0 で割ることはできません";
+        QTest::newRow("Arabic, right to left")
+            << "ar_EG"
+            << "حاسبة Oxil (إصدار ألفا)."
+            << "حول OxilC(&A)"
+            << "مسح الإدخال"
+            << "لوحة المفاتيح: *، x أو X"
+            << "الشاشة" << Qt::RightToLeft << "لا يمكن القسمة على صفر";
+        QTest::newRow("Brazilian, not European Portuguese")
+            << "pt_BR"
+            << "Calculadora Oxil (versão alfa)."
+            << "&Sobre o OxilC"
+            << "Limpar entrada"
+            << "Teclado: *, x ou X"
+            << "Visor" << Qt::LeftToRight << "Não é possível dividir por zero";
         QTest::newRow("a language not spoken falls back to English")
             << "sv_SE"
             << "Oxil Calculator (Alpha Release)."
             << "&About OxilC"
             << "Clear entry"
             << "Keyboard: *, x or X"
-            << "Readout" << Qt::LeftToRight;
+            << "Readout" << Qt::LeftToRight << "Can't divide by zero";
     }
 
-    // The window's title, its command, the keys' names and descriptions and the readout's
-    // description are the language's; the menu bar runs in the language's direction.
+    // The window's title, its command, the keys' names and descriptions, the readout's
+    // description and the engine's warning are the language's; the menu bar runs in the
+    // language's direction.
     void speaksTheLanguage()
     {
         QFETCH(QString, locale);
@@ -97,6 +103,7 @@ private slots:
         QFETCH(QString, multiplyKeys);
         QFETCH(QString, readoutName);
         QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, divideByZero);
         openIn(QLocale(locale));
         QCOMPARE(m_window->windowTitle(), title);
         QAction* about = m_window->menuBar()->actions().constFirst();
@@ -105,6 +112,10 @@ private slots:
         QCOMPARE(key("Operator2")->accessibleDescription(), multiplyKeys);
         QCOMPARE(readout()->accessibleDescription(), readoutName);
         QCOMPARE(m_window->layoutDirection(), direction);
+        bool answered = false;
+        answerNextBox([&](QMessageBox* box) { QCOMPARE(box->text(), divideByZero); }, &answered);
+        click("6 / 0 =");
+        QVERIFY(answered);
         // The command starts at the bar's leading edge: the left, or the right in right to left.
         const QRect place = m_window->menuBar()->actionGeometry(about);
         const int gapLeft = place.left();

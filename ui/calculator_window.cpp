@@ -285,10 +285,13 @@ void Calculator::showReadout(std::string_view text)
 
 void Calculator::showWarning(std::string_view message, std::string_view title)
 {
-    // The engine's texts are catalogue messages of their own (CalculatorEngine marks them); any
-    // other text shows as it came.
-    QMessageBox box(QMessageBox::NoIcon, tr(std::string(title).c_str()),
-        tr(std::string(message).c_str()), QMessageBox::Ok, this);
+    // The engine's texts are catalogue messages in the engine's own context (CalculatorEngine
+    // marks them); any other text shows as it came.
+    const auto translated = [](std::string_view text) {
+        return QCoreApplication::translate(hostTextContext.data(), std::string(text).c_str());
+    };
+    QMessageBox box(
+        QMessageBox::NoIcon, translated(title), translated(message), QMessageBox::Ok, this);
     // The box opens over the window, on the window's screen.
     m_warningSign.show(box, devicePixelRatio());
     box.setWindowModality(Qt::ApplicationModal);

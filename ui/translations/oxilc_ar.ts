@@ -27,16 +27,6 @@
         <translation>تحية وشكر إلى Marrowfield Tinkerers&apos; Circle ومنتدى معجبي Lanternmoth، الذين ضغطوا كل مفتاح قبل أن تكتمل الحاسبة بوقت طويل. تحية حارة لصنّاع Starwick Harbour، لعبة الألغاز التي رافقتنا في الأمسيات التي قضيناها في بناء هذه الحاسبة. OxilC من تأليف Tamsin Quillfeather، التي تقرأ كل رسالة تصل إلى صندوق بريد Marrowfield Circle. شكرًا لتجربتك هذه الحاسبة! إن وجدت خطأً، فيُرجى الإبلاغ عنه حتى يمكن إصلاحه. المزيد قادم قريبًا: مشغل موسيقى، ومشغل أقراص مضغوطة، وربما تحويل الوحدات، وأصوات عند بدء التشغيل.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>لا يمكن القسمة على صفر</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>خطأ في OxilC:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>لوحة المفاتيح: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>فاصلة عشرية</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>لا يمكن القسمة على صفر</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>خطأ في OxilC:</translation>
     </message>
 </context>
 <context>

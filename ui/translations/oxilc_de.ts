@@ -27,16 +27,6 @@
         <translation>Grüße und Dank an den Marrowfield Tinkerers&apos; Circle und das Lanternmoth-Fanforum, die jede Taste gedrückt haben, lange bevor der Rechner fertig war. Ein herzlicher Gruß an die Macher von Starwick Harbour, dem Rätselspiel, das uns an den Abenden Gesellschaft geleistet hat, an denen wir ihn gebaut haben. OxilC wurde von Tamsin Quillfeather geschrieben, die jeden Brief liest, der an das Postfach des Marrowfield Circle geschickt wird. Danke, dass Sie diesen Rechner ausprobieren! Wenn Sie einen Fehler finden, melden Sie ihn bitte, damit er behoben werden kann. Bald kommt noch mehr: ein Musikplayer, ein CD-Player, vielleicht Umrechnungen und Klänge beim Start.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Division durch Null nicht möglich</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>OxilC-Fehler:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Tastatur: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Dezimaltrennzeichen</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Division durch Null nicht möglich</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC-Fehler:</translation>
     </message>
 </context>
 <context>

@@ -27,16 +27,6 @@
         <translation>Saludos y gracias al Marrowfield Tinkerers&apos; Circle y al foro de fans de Lanternmoth, que pulsaron cada tecla mucho antes de que la calculadora estuviera lista. Un cálido saludo a los creadores de Starwick Harbour, el juego de rompecabezas que nos hizo compañía durante las veladas en que la construíamos. OxilC fue escrito por Tamsin Quillfeather, que lee todas las cartas que llegan al buzón del Marrowfield Circle. ¡Gracias por probar esta calculadora! Si encuentras un error, infórmanos para que podamos corregirlo. Pronto habrá más: un reproductor de música, un reproductor de CD, quizá conversiones y sonidos al iniciar.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>No se puede dividir por cero</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>Error de OxilC:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Teclado: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Separador decimal</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>No se puede dividir por cero</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Error de OxilC:</translation>
     </message>
 </context>
 <context>

@@ -27,16 +27,6 @@
         <translation>Salutations et remerciements au Marrowfield Tinkerers&apos; Circle et au forum des fans de Lanternmoth, qui ont appuyé sur chaque touche bien avant que la calculatrice soit prête. Un salut chaleureux aux créateurs de Starwick Harbour, le jeu de réflexion qui nous a tenu compagnie pendant les soirées passées à la construire. OxilC a été écrit par Tamsin Quillfeather, qui lit chaque lettre envoyée à la boîte aux lettres du Marrowfield Circle. Merci d&apos;essayer cette calculatrice&#xa0;! Si vous trouvez une erreur, merci de la signaler pour qu&apos;elle puisse être corrigée. D&apos;autres choses arrivent bientôt&#xa0;: un lecteur de musique, un lecteur de CD, peut-être des conversions, et des sons au démarrage.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Impossible de diviser par zéro</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>Erreur d&apos;OxilC&#xa0;:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Clavier&#xa0;: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Séparateur décimal</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Impossible de diviser par zéro</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Erreur d&apos;OxilC&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -27,16 +27,6 @@
         <translation>Marrowfield Tinkerers&apos; Circle और Lanternmoth फ़ैन फ़ोरम को नमस्कार और धन्यवाद, जिन्होंने कैलकुलेटर के तैयार होने से बहुत पहले ही इसकी हर कुंजी दबाकर देखी। Starwick Harbour बनाने वालों को हार्दिक अभिवादन — यह वह पहेली गेम है जिसने कैलकुलेटर बनाते हुए बीती शामों में हमारा साथ दिया। OxilC को Tamsin Quillfeather ने लिखा है, जो Marrowfield Circle के लेटरबॉक्स में आने वाली हर चिट्ठी पढ़ती हैं। इस कैलकुलेटर को आज़माने के लिए धन्यवाद! अगर आपको कोई त्रुटि मिले, तो कृपया उसकी सूचना दें ताकि उसे ठीक किया जा सके। जल्द ही और भी बहुत कुछ आ रहा है: एक म्यूज़िक प्लेयर, एक सीडी प्लेयर, शायद इकाई रूपांतरण, और शुरू होने पर ध्वनियाँ।</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>शून्य से भाग नहीं दिया जा सकता</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>OxilC त्रुटि:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>कीबोर्ड: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>दशमलव बिंदु</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>शून्य से भाग नहीं दिया जा सकता</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC त्रुटि:</translation>
     </message>
 </context>
 <context>

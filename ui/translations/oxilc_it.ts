@@ -27,16 +27,6 @@
         <translation>Saluti e ringraziamenti al Marrowfield Tinkerers&apos; Circle e al forum dei fan di Lanternmoth, che hanno premuto ogni tasto molto prima che la calcolatrice fosse pronta. Un caloroso saluto ai creatori di Starwick Harbour, il gioco di enigmi che ci ha tenuto compagnia nelle serate passate a costruirla. OxilC è stato scritto da Tamsin Quillfeather, che legge ogni lettera inviata alla cassetta delle lettere del Marrowfield Circle. Grazie per aver provato questa calcolatrice! Se trovi un errore, segnalalo perché possa essere corretto. Presto arriverà altro: un lettore musicale, un lettore CD, forse delle conversioni e dei suoni all&apos;avvio.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Impossibile dividere per zero</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>Errore di OxilC:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Tastiera: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Separatore decimale</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Impossibile dividere per zero</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Errore di OxilC:</translation>
     </message>
 </context>
 <context>

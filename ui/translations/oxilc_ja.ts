@@ -27,16 +27,6 @@
         <translation>Marrowfield Tinkerers&apos; Circle と Lanternmoth ファンフォーラムの皆さんに、ご挨拶と感謝を。完成するずっと前から、すべてのキーを押して試してくれました。この電卓を作っていた夜にずっと寄り添ってくれたパズルゲーム Starwick Harbour の制作者の皆さんにも、心からの敬意を。OxilC を書いたのは Tamsin Quillfeather です。Marrowfield Circle の郵便受けに届いた手紙には、すべて目を通しています。この電卓をお試しいただき、ありがとうございます！誤りを見つけたら、直せるようにぜひお知らせください。今後も続々登場予定です：音楽プレーヤー、CD プレーヤー、もしかすると単位変換、そして起動時のサウンド。</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>0 で割ることはできません</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>OxilC エラー：</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>キーボード：%1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>小数点</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>0 で割ることはできません</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC エラー：</translation>
     </message>
 </context>
 <context>

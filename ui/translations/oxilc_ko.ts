@@ -27,16 +27,6 @@
         <translation>완성되기 한참 전부터 모든 키를 눌러 본 Marrowfield Tinkerers&apos; Circle와 Lanternmoth 팬 포럼에 인사와 감사를 전합니다. 이 계산기를 만들던 저녁마다 곁을 지켜 준 퍼즐 게임 Starwick Harbour의 제작자들에게 따뜻한 경의를 표합니다. OxilC는 Marrowfield Circle의 우편함에 오는 편지를 하나도 빠짐없이 읽는 Tamsin Quillfeather가 만들었습니다. 이 계산기를 사용해 주셔서 감사합니다! 오류를 발견하면 고칠 수 있도록 알려 주세요. 곧 더 많은 기능이 찾아옵니다: 음악 플레이어, CD 플레이어, 어쩌면 단위 변환, 그리고 시작할 때 나는 소리.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>0으로 나눌 수 없습니다</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>OxilC 오류:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>키보드: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>소수점</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>0으로 나눌 수 없습니다</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC 오류:</translation>
     </message>
 </context>
 <context>

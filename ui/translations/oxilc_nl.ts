@@ -27,16 +27,6 @@
         <translation>Groeten en dank aan de Marrowfield Tinkerers&apos; Circle en het Lanternmoth-fanforum, die elke toets indrukten lang voordat de rekenmachine klaar was. Een warme groet aan de makers van Starwick Harbour, de puzzelgame die ons gezelschap hield op de avonden waarop we hem bouwden. OxilC is geschreven door Tamsin Quillfeather, die elke brief leest die naar de brievenbus van de Marrowfield Circle wordt gestuurd. Bedankt dat je deze rekenmachine uitprobeert! Als je een fout vindt, meld die dan, zodat hij verholpen kan worden. Binnenkort komt er meer: een muziekspeler, een cd-speler, misschien omrekeningen en geluiden bij het opstarten.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Kan niet delen door nul</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>OxilC-fout:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Toetsenbord: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Decimaalteken</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Kan niet delen door nul</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC-fout:</translation>
     </message>
 </context>
 <context>

@@ -27,16 +27,6 @@
         <translation>Pozdrowienia i podziękowania dla Marrowfield Tinkerers&apos; Circle i forum fanów Lanternmoth, którzy naciskali każdy klawisz na długo przedtem, zanim kalkulator był gotowy. Serdeczne pozdrowienia dla twórców Starwick Harbour, gry logicznej, która dotrzymywała nam towarzystwa w wieczory spędzone na budowaniu kalkulatora. OxilC napisała Tamsin Quillfeather, która czyta każdy list wysłany do skrzynki pocztowej Marrowfield Circle. Dziękujemy za wypróbowanie tego kalkulatora! Jeśli znajdziesz błąd, zgłoś go, aby można go było naprawić. Wkrótce więcej: odtwarzacz muzyki, odtwarzacz CD, być może przeliczanie jednostek i dźwięki przy uruchamianiu.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Nie można dzielić przez zero</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>Błąd OxilC:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Klawiatura: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Separator dziesiętny</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Nie można dzielić przez zero</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Błąd OxilC:</translation>
     </message>
 </context>
 <context>

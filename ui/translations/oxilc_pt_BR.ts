@@ -27,16 +27,6 @@
         <translation>Saudações e agradecimentos ao Marrowfield Tinkerers&apos; Circle e ao fórum de fãs do Lanternmoth, que apertaram cada tecla muito antes de a calculadora ficar pronta. Uma saudação calorosa aos criadores de Starwick Harbour, o jogo de quebra-cabeça que nos fez companhia nas noites em que a construímos. O OxilC foi escrito por Tamsin Quillfeather, que lê todas as cartas enviadas à caixa de correio do Marrowfield Circle. Obrigado por experimentar esta calculadora! Se encontrar um erro, por favor, informe-o para que possa ser corrigido. Em breve, mais novidades: um reprodutor de música, um reprodutor de CD, talvez conversões e sons ao iniciar.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Não é possível dividir por zero</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>Erro do OxilC:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Teclado: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Separador decimal</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Não é possível dividir por zero</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Erro do OxilC:</translation>
     </message>
 </context>
 <context>

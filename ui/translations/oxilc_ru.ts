@@ -27,16 +27,6 @@
         <translation>Приветствуем и благодарим Marrowfield Tinkerers&apos; Circle и фан-форум Lanternmoth, которые нажимали каждую клавишу задолго до того, как калькулятор был готов. Тёплый привет создателям Starwick Harbour — игры-головоломки, которая скрашивала нам вечера, пока мы писали этот калькулятор. OxilC написала Tamsin Quillfeather, которая читает каждое письмо, приходящее в почтовый ящик Marrowfield Circle. Спасибо, что попробовали этот калькулятор! Если вы найдёте ошибку, сообщите о ней, чтобы её можно было исправить. Скоро будет больше: музыкальный проигрыватель, CD-проигрыватель, возможно, пересчёт единиц и звуки при запуске.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Деление на ноль невозможно</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>Ошибка OxilC:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Клавиатура: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Десятичный разделитель</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Деление на ноль невозможно</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Ошибка OxilC:</translation>
     </message>
 </context>
 <context>

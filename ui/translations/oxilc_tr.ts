@@ -27,16 +27,6 @@
         <translation>Hesap makinesi hazır olmadan çok önce her tuşuna basan Marrowfield Tinkerers&apos; Circle&apos;a ve Lanternmoth hayran forumuna selamlar ve teşekkürler. Onu geliştirdiğimiz akşamlarda bize eşlik eden bulmaca oyunu Starwick Harbour&apos;un yapımcılarına sıcak selamlar. OxilC&apos;yi, Marrowfield Circle&apos;ın posta kutusuna gönderilen her mektubu okuyan Tamsin Quillfeather yazdı. Bu hesap makinesini denediğiniz için teşekkürler! Bir hata bulursanız, düzeltilebilmesi için lütfen bildirin. Yakında daha fazlası geliyor: bir müzik çalar, bir CD çalar, belki dönüştürmeler ve açılışta sesler.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Sıfıra bölünemez</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>OxilC Hatası:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Klavye: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Ondalık ayırıcı</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Sıfıra bölünemez</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC Hatası:</translation>
     </message>
 </context>
 <context>

@@ -27,16 +27,6 @@
         <translation>Вітання й подяка Marrowfield Tinkerers&apos; Circle та фан-форуму Lanternmoth, які натискали кожну клавішу задовго до того, як калькулятор був готовий. Щирий привіт творцям Starwick Harbour — гри-головоломки, яка скрашувала нам вечори, поки ми писали цей калькулятор. OxilC написала Tamsin Quillfeather, яка читає кожен лист, що надходить до поштової скриньки Marrowfield Circle. Дякуємо, що спробували цей калькулятор! Якщо ви знайдете помилку, повідомте про неї, щоб її можна було виправити. Незабаром буде більше: музичний програвач, програвач компакт-дисків, можливо, перетворення одиниць і звуки під час запуску.</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>Ділення на нуль неможливе</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>Помилка OxilC:</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>Клавіатура: %1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>Десятковий роздільник</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>Ділення на нуль неможливе</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>Помилка OxilC:</translation>
     </message>
 </context>
 <context>

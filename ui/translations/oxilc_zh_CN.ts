@@ -27,16 +27,6 @@
         <translation>向 Marrowfield Tinkerers&apos; Circle 和 Lanternmoth 粉丝论坛致以问候和感谢，早在这个计算器完成之前，他们就把每个按键都按了个遍。热情致敬 Starwick Harbour 的制作者，这款解谜游戏陪伴我们度过了开发这个计算器的一个个夜晚。OxilC 由 Tamsin Quillfeather 编写，寄到 Marrowfield Circle 信箱的每一封信她都会阅读。感谢您试用这个计算器！如果发现错误，请告诉我们，以便修正。更多功能即将推出：音乐播放器、CD 播放器，也许还有单位换算，以及启动音效。</translation>
     </message>
     <message>
-        <source>Can&apos;t divide by zero</source>
-        <extracomment>The warning shown for a division by zero.</extracomment>
-        <translation>除数不能为零</translation>
-    </message>
-    <message>
-        <source>OxilC Error:</source>
-        <extracomment>The title of the divide-by-zero warning.</extracomment>
-        <translation>OxilC 错误：</translation>
-    </message>
-    <message>
         <source>Keyboard: %1</source>
         <extracomment>A key&apos;s description for a screen reader; %1 lists the keyboard keys that press it.</extracomment>
         <translation>键盘：%1</translation>
@@ -94,6 +84,19 @@
         <source>Decimal point</source>
         <extracomment>The spoken name of the key that types the decimal separator.</extracomment>
         <translation>小数点</translation>
+    </message>
+</context>
+<context>
+    <name>oxilc::CalculatorEngine</name>
+    <message>
+        <source>Can&apos;t divide by zero</source>
+        <extracomment>The warning shown for a division by zero.</extracomment>
+        <translation>除数不能为零</translation>
+    </message>
+    <message>
+        <source>OxilC Error:</source>
+        <extracomment>The title of the divide-by-zero warning.</extracomment>
+        <translation>OxilC 错误：</translation>
     </message>
 </context>
 <context>
