@@ -4,6 +4,8 @@
 
 #include "ui/version.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -52,6 +54,17 @@ const char* commandLineAnswer(int argc, const char* const argv[])
             return versionAnswer.c_str();
     }
     return nullptr;
+}
+
+int printAnswer(const char* answer)
+{
+    errno = 0;
+    if (std::fputs(answer, stdout) >= 0 && std::fflush(stdout) == 0)
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "oxilc: write error%s%s\n", error != 0 ? ": " : "",
+        error != 0 ? std::strerror(error) : "");
+    return 1;
 }
 
 } // namespace oxilc

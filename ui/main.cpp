@@ -13,8 +13,6 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
 namespace {
 
 // The desktop entry's name: the window's Wayland app_id and its X11 WM_CLASS instance name, so
@@ -27,7 +25,7 @@ int main(int argc, char* argv[])
 {
     // --help and --version answer before anything reaches for a display.
     if (const char* answer = oxilc::commandLineAnswer(argc, argv))
-        return std::fputs(answer, stdout) < 0 || std::fflush(stdout) != 0 ? 1 : 0;
+        return oxilc::printAnswer(answer);
 
     // Qt's X11 platform takes the WM_CLASS instance name from RESOURCE_NAME, as ICCCM has it.
     if (!qEnvironmentVariableIsSet("RESOURCE_NAME"))
