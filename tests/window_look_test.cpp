@@ -179,6 +179,21 @@ private slots:
         QCOMPARE(board()->childAt(200, 24), key("Cancel"));
     }
 
+    // The window opens centred where it fits; where it is larger than the screen's free area
+    // (WindowSmallScreen runs this at a scale factor that makes it so), with its top-left, the
+    // title bar and the readout, on the screen.
+    void topLeftOnTheScreen()
+    {
+        const QRect free = m_window->screen()->availableGeometry();
+        const QRect frame = m_window->frameGeometry();
+        QVERIFY2(free.contains(frame.topLeft()),
+            qPrintable(QString("the window's top-left at %1, %2").arg(frame.x()).arg(frame.y())));
+        if (frame.width() > free.width())
+            QCOMPARE(frame.left(), free.left());
+        if (frame.height() > free.height())
+            QCOMPARE(frame.top(), free.top());
+    }
+
     // The line under the menu bar runs unbroken under "About OxilC" and beyond, at any scale
     // factor (the last device column excepted, where Qt ends every line).
     void menuBarLine()

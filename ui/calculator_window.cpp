@@ -28,6 +28,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -174,8 +175,13 @@ Calculator::Calculator(QWidget* parent) :
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Centred on the screen; a window larger than the screen's free area (a small screen, a large
+    // scale factor) keeps its top-left, the title bar and the readout, on the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect free = screen->availableGeometry();
+        const QPoint centred = free.center() - rect().center();
+        move(std::max(centred.x(), free.left()), std::max(centred.y(), free.top()));
+    }
 
     Form_Load();
     m_zero->setFocus();
