@@ -40,8 +40,8 @@ public:
     // The start state: no point, no operands, tag "NONE", no pending operator, readout «0.»;
     // accumulator, operand and capturedReadout are left as they are.
     void resetState();
-    // Key C: shows «0.», sets accumulator and operand to integer 0, then runs resetState, which
-    // shows «0.» a second time.
+    // Key C: shows «0.», sets accumulator and operand to integer 0, then goes back to the start
+    // state as resetState does, which shows «0.» a second time.
     void clearAll();
     // Key CE: shows «0.» and drops the entry and any pending minus sign; the calculation goes on.
     void clearEntry();

@@ -9,7 +9,8 @@
 namespace oxilc {
 
 // The window's client area: a picture drawn at its own size from the top-left corner, cut off at
-// the edges, never scaled to fit. It covers the whole board, over the system window colour.
+// the edges, never scaled to fit. It covers the whole board, so no window colour is painted
+// beneath it.
 class PictureBoard : public QWidget {
 public:
     PictureBoard(QImage picture, QWidget* parent = nullptr);

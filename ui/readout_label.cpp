@@ -64,8 +64,7 @@ void ReadoutLabel::showText(const QString& text)
     const int fitted = room(font);
     setText(width <= fitted ? text : QFontMetrics(font).elidedText(text, Qt::ElideLeft, fitted));
     setToolTip(text);
-    // Setting the name raises the accessibility event for a changed name, which a screen reader
-    // announces.
+    // The whole text, for a screen reader that reads the readout; the announcer speaks it.
     setAccessibleName(text);
 }
 
