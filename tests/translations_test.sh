@@ -4,8 +4,8 @@
 # Every language's catalogue is complete for the code as it stands: lupdate brings a copy of
 # each .ts file up to date with the window's sources and the engine's texts for the window (a
 # message new in the code arrives unfinished, one gone from it stays behind as vanished), and
-# lrelease must then report every message translated, none unfinished, none ignored. The desktop entry and the metainfo speak
-# every language too.
+# lrelease must then report every message translated, none unfinished, none ignored, each with
+# its translator's note. The desktop entry and the metainfo speak every language too.
 #
 # Usage: translations_test.sh <lupdate> <lrelease> <ui source folder> <packaging folder>
 #                             <lupdate's -tr-function-alias> <engine source> <language>...
@@ -41,6 +41,13 @@ for language in "$@"; do
     if ! grep -q 'type="\(unfinished\|vanished\|obsolete\)"' "$copy" && ! cmp -s "$ts" "$copy"; then
         echo "FAIL: $language: the catalogue is not as lupdate writes it (update_translations would change it):"
         diff "$ts" "$copy" | head -n 10 || true
+        failed=1
+    fi
+    # Each message tells its translator where it shows (a "//:" note in the code).
+    if [ "$(grep -c '<message' "$copy")" != "$(grep -c '<extracomment>' "$copy")" ]; then
+        echo "FAIL: $language: a message without a note on where it shows:"
+        awk '/<message/ { source = ""; note = 0 } /<source>/ { source = $0 }
+             /<extracomment>/ { note = 1 } /<\/message>/ && !note { print source }' "$copy"
         failed=1
     fi
     if grep -q 'type="\(unfinished\|vanished\|obsolete\)"' "$copy"; then

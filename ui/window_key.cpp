@@ -41,16 +41,22 @@ const std::array<WindowKey, calculatorKeys.size()> windowKeys = {{
     //: The spoken name of key CE, which drops only the number being typed.
     {"CancelEntry", engineKey("CE"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Clear entry"), -1,
         {152, 24, 32, 24}, "Penyae", 11, {"", "", Qt::Key_Delete}, true},
+    //: The spoken name of key +, which adds.
     {"Operator", engineKey("+"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Plus"), 1,
         {184, 56, 32, 24}, "Penyae", 12, {"+", "＋"}, true},
+    //: The spoken name of key -, which subtracts or starts a negative number.
     {"Operator", engineKey("-"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Minus"), 3,
         {184, 80, 32, 24}, "Promenade", 13, {"-", "−－"}, true},
+    //: The spoken name of key X, which multiplies.
     {"Operator", engineKey("X"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Multiply"), 2,
         {184, 152, 32, 24}, "Penyae", 14, {"*xX", "×＊"}, true},
+    //: The spoken name of key /, which divides.
     {"Operator", engineKey("/"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Divide"), 0,
         {184, 104, 32, 24}, nullptr, 15, {"/", "÷／"}, true},
+    //: The spoken name of key =, which gives the result.
     {"Operator", engineKey("="), QT_TRANSLATE_NOOP("oxilc::Calculator", "Equals"), 4,
         {184, 176, 32, 24}, "Penyae", 16, {"=", "＝", Qt::Key_Return, Qt::Key_Enter}, true},
+    //: The spoken name of key %, which takes a percentage.
     {"Percent", engineKey("%"), QT_TRANSLATE_NOOP("oxilc::Calculator", "Percent"), -1,
         {184, 128, 32, 24}, "University", 17, {"%", "٪％"}, true},
     //: The spoken name of the key that types the decimal separator.

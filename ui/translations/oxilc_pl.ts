@@ -58,26 +58,32 @@
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>The spoken name of key +, which adds.</extracomment>
         <translation>Plus</translation>
     </message>
     <message>
         <source>Minus</source>
+        <extracomment>The spoken name of key -, which subtracts or starts a negative number.</extracomment>
         <translation>Minus</translation>
     </message>
     <message>
         <source>Multiply</source>
+        <extracomment>The spoken name of key X, which multiplies.</extracomment>
         <translation>Pomnóż</translation>
     </message>
     <message>
         <source>Divide</source>
+        <extracomment>The spoken name of key /, which divides.</extracomment>
         <translation>Podziel</translation>
     </message>
     <message>
         <source>Equals</source>
+        <extracomment>The spoken name of key =, which gives the result.</extracomment>
         <translation>Równa się</translation>
     </message>
     <message>
         <source>Percent</source>
+        <extracomment>The spoken name of key %, which takes a percentage.</extracomment>
         <translation>Procent</translation>
     </message>
     <message>

@@ -58,26 +58,32 @@
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>The spoken name of key +, which adds.</extracomment>
         <translation>Плюс</translation>
     </message>
     <message>
         <source>Minus</source>
+        <extracomment>The spoken name of key -, which subtracts or starts a negative number.</extracomment>
         <translation>Минус</translation>
     </message>
     <message>
         <source>Multiply</source>
+        <extracomment>The spoken name of key X, which multiplies.</extracomment>
         <translation>Умножить</translation>
     </message>
     <message>
         <source>Divide</source>
+        <extracomment>The spoken name of key /, which divides.</extracomment>
         <translation>Разделить</translation>
     </message>
     <message>
         <source>Equals</source>
+        <extracomment>The spoken name of key =, which gives the result.</extracomment>
         <translation>Равно</translation>
     </message>
     <message>
         <source>Percent</source>
+        <extracomment>The spoken name of key %, which takes a percentage.</extracomment>
         <translation>Процент</translation>
     </message>
     <message>

@@ -58,26 +58,32 @@
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>The spoken name of key +, which adds.</extracomment>
         <translation>Artı</translation>
     </message>
     <message>
         <source>Minus</source>
+        <extracomment>The spoken name of key -, which subtracts or starts a negative number.</extracomment>
         <translation>Eksi</translation>
     </message>
     <message>
         <source>Multiply</source>
+        <extracomment>The spoken name of key X, which multiplies.</extracomment>
         <translation>Çarpı</translation>
     </message>
     <message>
         <source>Divide</source>
+        <extracomment>The spoken name of key /, which divides.</extracomment>
         <translation>Bölü</translation>
     </message>
     <message>
         <source>Equals</source>
+        <extracomment>The spoken name of key =, which gives the result.</extracomment>
         <translation>Eşittir</translation>
     </message>
     <message>
         <source>Percent</source>
+        <extracomment>The spoken name of key %, which takes a percentage.</extracomment>
         <translation>Yüzde</translation>
     </message>
     <message>

@@ -58,26 +58,32 @@
     </message>
     <message>
         <source>Plus</source>
+        <extracomment>The spoken name of key +, which adds.</extracomment>
         <translation>加</translation>
     </message>
     <message>
         <source>Minus</source>
+        <extracomment>The spoken name of key -, which subtracts or starts a negative number.</extracomment>
         <translation>减</translation>
     </message>
     <message>
         <source>Multiply</source>
+        <extracomment>The spoken name of key X, which multiplies.</extracomment>
         <translation>乘</translation>
     </message>
     <message>
         <source>Divide</source>
+        <extracomment>The spoken name of key /, which divides.</extracomment>
         <translation>除</translation>
     </message>
     <message>
         <source>Equals</source>
+        <extracomment>The spoken name of key =, which gives the result.</extracomment>
         <translation>等于</translation>
     </message>
     <message>
         <source>Percent</source>
+        <extracomment>The spoken name of key %, which takes a percentage.</extracomment>
         <translation>百分比</translation>
     </message>
     <message>
