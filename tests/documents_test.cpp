@@ -248,6 +248,43 @@ private slots:
         }
     }
 
+    void languagesCounted_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::newRow("README") << "README.md";
+        QTest::newRow("manual page") << "packaging/oxilc.1.in";
+        QTest::newRow("performance") << "docs/performance.md";
+    }
+
+    // Wherever a document counts the languages ("speaks sixteen languages") or the catalogues,
+    // the count is the program's: English and a catalogue for each other language.
+    void languagesCounted()
+    {
+        QFETCH(QString, document);
+        const QStringList numbers {"no", "one", "two", "three", "four", "five", "six", "seven",
+            "eight", "nine", "ten", "eleven", "twelve", "thirteen", "fourteen", "fifteen",
+            "sixteen", "seventeen", "eighteen", "nineteen", "twenty"};
+        const qsizetype catalogues = oxilc::Translations::catalogueLanguages().size();
+        static const QRegularExpression counted(
+            QStringLiteral("\\b(\\w+)\\s+(languages|catalogues)\\b"));
+        for (const auto& match : counted.globalMatch(sourceFile(qPrintable(document)))) {
+            const QString word = match.captured(1).toLower();
+            bool isNumber = false;
+            qsizetype count = word.toLongLong(&isNumber);
+            if (!isNumber) {
+                count = numbers.indexOf(word);
+                if (count < 0)
+                    continue;
+            }
+            const qsizetype expected
+                = match.captured(2) == QLatin1String("languages") ? catalogues + 1 : catalogues;
+            QVERIFY2(count == expected,
+                qPrintable(QString("\"%1\", but the program has %2")
+                               .arg(match.captured(0))
+                               .arg(expected)));
+        }
+    }
+
     void relativeLinksResolve_data()
     {
         QTest::addColumn<QString>("document");
