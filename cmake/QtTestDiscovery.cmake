@@ -1,12 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
-# qt_discover_tests(<target> [PREFIX <name>] [ENVIRONMENT <VAR=value>...])
+# oxilc_discover_qt_tests(<target> [PREFIX <name>] [ENVIRONMENT <VAR=value>...])
 #
 # Registers every test function of a Qt Test program with CTest, and every data row of a
 # data-driven function as a case of its own, as gtest_discover_tests does for GoogleTest: the
 # list is read from the built program (-datatags) each time ctest runs, so it never goes stale.
 # Each runs, and is listed, with OXILC_TEST_RUNTIME_DIR as its session's runtime folder.
-function(qt_discover_tests target)
+function(oxilc_discover_qt_tests target)
     cmake_parse_arguments(arg "" "PREFIX" "ENVIRONMENT" ${ARGN})
     if(NOT arg_PREFIX)
         set(arg_PREFIX "${target}")
