@@ -7,10 +7,12 @@
 #
 # Usage: style_test.sh clang-format|shellcheck <source folder>
 # Exits with 77 (skipped) where clang-format is another version: versions format some
-# constructs differently, and the tree follows one.
+# constructs differently, and the tree follows one; and where the checker is not installed (the
+# build leaves the check out then, and names its package).
 set -euo pipefail
 check=$1
 cd "$2"
+command -v "$check" >/dev/null || { echo "SKIP: $check is not installed"; exit 77; }
 
 case $check in
 clang-format)
