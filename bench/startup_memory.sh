@@ -7,28 +7,18 @@
 # window's map and to its first frame on screen (its first damage), and the memory once idle.
 #
 # It runs twice: with the minimal font set that the tests install (DejaVu), and with a desktop's
-# worth of fonts (Noto, Noto CJK and Liberation, which this script installs if they are missing;
-# the program itself needs none of them). Prints the median of several runs of each and the
-# ratios to the window with text.
+# worth of fonts (Noto, Noto CJK and Liberation, which `scripts/install-deps.sh --bench` installs;
+# the program itself needs none of them). Prints the median of several runs of each and the ratios
+# to the window with text.
 #
 # Usage: bench/startup_memory.sh [build folder] [runs]   (default: build/default, 15)
 set -euo pipefail
 build=${1:-build/default}
 runs=${2:-15}
 
-desktop_fonts=(fonts-noto-core fonts-noto-cjk fonts-liberation)
 if [ -z "${OXILC_BENCH_X:-}" ]; then
-    missing=()
-    for package in "${desktop_fonts[@]}"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || missing+=("$package")
-    done
-    if [ ${#missing[@]} -gt 0 ]; then
-        sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" apt-get update -q
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-    fi
+    bash "$(dirname "$0")/../scripts/install-deps.sh" --check --bench \
+        || { echo "startup_memory: first bash scripts/install-deps.sh --bench" >&2; exit 1; }
     export OXILC_BENCH_X=1
     exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$0" "$build" "$runs"
 fi

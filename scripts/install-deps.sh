@@ -12,16 +12,25 @@
 #        install-deps.sh --engine   what building and testing the engine alone needs
 #        install-deps.sh --package  what building the Debian source and binary packages needs
 #        install-deps.sh --tests    all of that, and what every test needs
+#        install-deps.sh --bench    all of that, and the desktop fonts of the benchmarks
+#        install-deps.sh --check ...  installs nothing: names what the set lacks, and fails if
+#                                     anything
 set -euo pipefail
 
 sets=(build)
+check=false
+if [ "${1:-}" = --check ]; then
+    check=true
+    shift
+fi
 case "${1:-}" in
 "") ;;
 --engine) sets=(engine) ;;
 --package) sets+=(package) ;;
 --tests) sets+=(engine package tests) ;;
+--bench) sets+=(engine package tests bench) ;;
 *)
-    echo "usage: install-deps.sh [--engine | --package | --tests]" >&2
+    echo "usage: install-deps.sh [--check] [--engine | --package | --tests | --bench]" >&2
     exit 2
     ;;
 esac
@@ -140,6 +149,8 @@ without_debhelper() { grep -v '^debhelper-compat$' || true; }
         # piuparts, which installs and purges the package in a root of its own
         mmdebstrap dpkg-dev piuparts
     )
+    # The start-up benchmark's desktop font set.
+    bench=(fonts-noto-core fonts-noto-cjk fonts-liberation)
 }
 
 wanted=()
@@ -154,6 +165,10 @@ for name in "${wanted[@]}"; do
         || missing+=("$name")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+if $check; then
+    echo "install-deps: missing: ${missing[*]}" >&2
+    exit 1
+fi
 
 run_as_root=()
 if [ "$(id -u)" -ne 0 ]; then
