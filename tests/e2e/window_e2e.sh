@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
 # End to end, as a user: starts the real oxilc on its own Xvfb server, clicks keys at their
-# centres, types them and pastes a number, reads the result through Ctrl+C and the clipboard, checks the window's properties,
-# keeps a screenshot, then closes the window with a close request and expects exit status 0.
+# centres, types them and pastes a number, reads the result through Ctrl+C and the clipboard,
+# checks the window's properties, keeps a screenshot, then closes the window with a close request
+# and expects exit status 0.
 #
 # Usage: window_e2e.sh <oxilc> <send_close_request> <artifact folder>
 set -euo pipefail
