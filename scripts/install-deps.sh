@@ -125,7 +125,7 @@ without_debhelper() { grep -v '^debhelper-compat$' || true; }
         | admitted_names "" | grep -v '^oxilc$')
     tests+=(
         libgmock-dev libbenchmark-dev plasma-wayland-protocols
-        x11-utils x11-apps libxcb1-dev libxcb-damage0-dev fonts-dejavu-core
+        x11-utils x11-apps libxcb1-dev libxcb-damage0-dev libxcb-xfixes0-dev fonts-dejavu-core
         # keyboard layouts set with setxkbmap, and physical keys pressed through XTEST from Python
         x11-xkb-utils python3-xlib
         dbus-daemon dbus-bin at-spi2-core python3 python3-gi python3-pyatspi orca speech-dispatcher
