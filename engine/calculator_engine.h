@@ -79,8 +79,8 @@ public:
     // too) changes nothing, calls refuseKey and returns false.
     bool pasteNumber(std::string_view text);
 
-    // The readout's number for the clipboard: the readout as shown, less the trailing separator
-    // of an entry without a typed point («12.» gives «12», «-0.» gives «-0»).
+    // The readout's number for the clipboard: the readout as shown, less a trailing separator
+    // («12.» gives «12», «-0.» gives «-0»).
     std::string copyText() const;
 
     // The state record, read-only.

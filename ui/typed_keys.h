@@ -29,7 +29,7 @@ struct TypedKeys {
     // Every character that types the key, the ASCII ones first.
     QString allCharacters() const;
     // How a screen reader tells the keys, in the user's language: "Keyboard: *, x or X",
-    // "Keyboard: = or Enter".
+    // "Keyboard: =, Return or Enter".
     QString description() const;
 };
 

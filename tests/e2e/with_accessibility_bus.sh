@@ -3,7 +3,8 @@
 # Copyright The OxilC developers
 # Runs a command as a screen-reader user's session would: its own Xvfb server, a D-Bus session
 # bus and the AT-SPI accessibility bus, with Qt's accessibility bridge switched on. With
-# OXILC_A11Y_X=none the command brings its own display (Weston) and chooses the platform itself.
+# OXILC_A11Y_X=none the command brings its own display (a desktop's compositor) and chooses the
+# platform itself.
 #
 # Usage: with_accessibility_bus.sh <command> [argument...]
 set -euo pipefail
