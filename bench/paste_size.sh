@@ -20,9 +20,9 @@
 # The sizes take turns in each run, so that a busy machine weighs on all alike. Prints the median
 # of the runs, with the fastest and slowest in brackets.
 #
-# Usage: bench/paste_size.sh [build folder] [runs]   (default: build/default, 9)
+# Usage: bench/paste_size.sh [build folder] [runs]   (default: build/ci, 9)
 set -euo pipefail
-build=${1:-build/default}
+build=${1:-build/ci}
 runs=${2:-9}
 
 if [ -z "${OXILC_BENCH_X:-}" ]; then
@@ -37,7 +37,7 @@ fetch="$build/bench/clipboard_fetch"
 timer="$build/bench/paste_timer"
 probe="$build/bench/libclipboard_handover.so"
 for program in "$oxilc" "$fetch" "$timer" "$probe"; do
-    [ -e "$program" ] || { echo "no $program: build first (cmake --workflow --preset default)" >&2; exit 1; }
+    [ -e "$program" ] || { echo "no $program: build first (cmake --workflow --preset ci)" >&2; exit 1; }
 done
 for tool in xclip xdotool; do
     command -v "$tool" >/dev/null || { echo "no $tool: scripts/install-deps.sh --tests installs it" >&2; exit 1; }

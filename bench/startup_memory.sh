@@ -11,9 +11,9 @@
 # the program itself needs none of them). Prints the median of several runs of each and the ratios
 # to the window with text.
 #
-# Usage: bench/startup_memory.sh [build folder] [runs]   (default: build/default, 15)
+# Usage: bench/startup_memory.sh [build folder] [runs]   (default: build/ci, 15)
 set -euo pipefail
-build=${1:-build/default}
+build=${1:-build/ci}
 runs=${2:-15}
 
 if [ -z "${OXILC_BENCH_X:-}" ]; then
@@ -28,7 +28,7 @@ floor="$build/bench/empty_qt_window"
 programs=("$build/ui/oxilc" "$floor" "$floor --text")
 names=("oxilc" "empty Qt window" "Qt window with text")
 for program in "$timer" "$build/ui/oxilc" "$floor"; do
-    [ -x "$program" ] || { echo "no $program: build first (cmake --workflow --preset default)" >&2; exit 1; }
+    [ -x "$program" ] || { echo "no $program: build first (cmake --workflow --preset ci)" >&2; exit 1; }
 done
 
 # The minimal set is a fontconfig configuration of its own: the system's rules, DejaVu's fonts.
