@@ -162,7 +162,9 @@ void choosePlatform()
     const WaylandClient client(library);
     const bool decorates = client.complete() && compositorDecorates(client);
     dlclose(library);
-    qputenv("QT_QPA_PLATFORM", decorates ? QByteArray("wayland") : QByteArray("xcb"));
+    // Qt's Wayland platform comes in a package of its own (qt6-wayland), which may be missing:
+    // Qt then takes the next platform of the list, XWayland's.
+    qputenv("QT_QPA_PLATFORM", decorates ? QByteArray("wayland;xcb") : QByteArray("xcb"));
 }
 
 } // namespace oxilc
