@@ -96,8 +96,8 @@ run_inside contents /build "set -e
     ! find . -name '*.qm' | grep -q . || { echo 'catalogues outside the program'; exit 1; }
     ! readelf -d usr/bin/oxilc | grep -E '\\((RPATH|RUNPATH)\\)' || { echo 'a run path'; exit 1; }
     hardening-check usr/bin/oxilc | tee /tmp/hardening || true
-    for check in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' \
-        'Immediate binding'; do
+    for check in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
+        'Read-only relocations' 'Immediate binding'; do
         grep -q \"^ \$check: yes\" /tmp/hardening || { echo \"not hardened: \$check\"; exit 1; }
     done
     desktop-file-validate usr/share/applications/org.oxilc.OxilC.desktop
