@@ -9,9 +9,13 @@
 # box needs once), after N boxes and after 2N; the growth per box over the first N and over the
 # next N shows whether it levels off. Prints each run, then the median of the runs.
 #
-# Usage: bench/box_memory.sh [build folder] [boxes] [runs]   (default: build/default, 500, 3)
+# Then, on the same server, qt_message_boxes (bench/message_boxes.cpp), a Qt program that does
+# nothing but open and close a box with one OK button, as the About box is, 15,000 times: its heap
+# in use and resident memory every 2,500 boxes, and once Qt's pixmap cache has been emptied.
+#
+# Usage: bench/box_memory.sh [build folder] [boxes] [runs]   (default: build/ci, 500, 3)
 set -euo pipefail
-build=${1:-build/default}
+build=${1:-build/ci}
 boxes=${2:-500}
 runs=${3:-3}
 
@@ -23,7 +27,10 @@ if [ -z "${OXILC_BENCH_X:-}" ]; then
 fi
 
 oxilc="$build/ui/oxilc"
-[ -x "$oxilc" ] || { echo "no $oxilc: build first (cmake --workflow --preset default)" >&2; exit 1; }
+floor="$build/bench/qt_message_boxes"
+for program in "$oxilc" "$floor"; do
+    [ -x "$program" ] || { echo "no $program: build first (cmake --workflow --preset ci)" >&2; exit 1; }
+done
 command -v xdotool >/dev/null || { echo "no xdotool: scripts/install-deps.sh --tests installs it" >&2; exit 1; }
 ((boxes >= 2)) || { echo "box_memory: at least 2 boxes of each kind" >&2; exit 2; }
 
@@ -114,3 +121,20 @@ for kind in "${!names[@]}"; do
     done
     printf '%-16s %8s %10s %11s %11s %16s %16s\n' "${names[$kind]}" "${row[@]}"
 done
+
+floor_boxes=15000 step=2500
+echo
+echo "Qt alone: a box with one OK button opened and closed $floor_boxes times; heap in use and VmRSS in KiB."
+printf '%-28s %12s %10s %22s\n' "boxes" "heap in use" "VmRSS" "heap a box since last"
+last_boxes="" last_heap="" cleared=""
+while read -r count heap resident; do
+    per_box=""
+    if [ "$count" = cleared ]; then
+        count="then Qt's pixmap cache emptied" cleared=1
+    elif [ -n "$last_boxes" ]; then
+        per_box=$(awk -v h="$heap" -v l="$last_heap" -v n=$((count - last_boxes)) 'BEGIN { printf "%.2f", (h - l) / 1024 / n }')
+    fi
+    printf '%-28s %12s %10s %22s\n' "$count" "$((heap / 1024))" "$resident" "$per_box"
+    last_boxes=$count last_heap=$heap
+done < <("$floor" "$floor_boxes" "$step" 2>/dev/null)
+[ -n "$cleared" ] || fail "qt_message_boxes ended before its last box"
