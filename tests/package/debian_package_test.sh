@@ -133,7 +133,11 @@ step "piuparts: install, remove and purge in a fresh $release root"
 mmdebstrap --quiet --variant=minbase --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
     "$release" "$work/minbase.tar.gz" "deb $mirror $release main" \
     || fail "mmdebstrap could not make piuparts's root"
+# apt's debconf step (dpkg-preconfigure) leaves its working folder, tmp.ci, behind on Debian 13
+# once any package it installs has a debconf script, as the dependencies do; Debian 12's
+# piuparts does not know the folder yet, and it is no file of the package's.
 piuparts --basetgz="$work/minbase.tar.gz" --distribution="$release" --mirror="$mirror" \
+    --ignore=/var/cache/debconf/tmp.ci/ \
     --no-upgrade-test "$work/debs/$(basename "$package")" >"$logs/piuparts.log" 2>&1 \
     || { tail -n 60 "$logs/piuparts.log"; fail "piuparts (the whole log: $logs/piuparts.log)"; }
 grep 'PASS: Installation and purging test' "$logs/piuparts.log"
