@@ -182,6 +182,33 @@ private slots:
         divideByZero();
     }
 
+    // The boxes share one picture of the sign, drawn for the first: Qt 6.8 keeps a copy of the
+    // style's sign for every box that draws its own.
+    void warningSignDrawnOnce()
+    {
+        struct CountingStyle : QProxyStyle {
+            QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                const QWidget* widget) const override
+            {
+                if (icon == SP_MessageBoxWarning)
+                    ++signs;
+                return QProxyStyle::standardIcon(icon, option, widget);
+            }
+            mutable int signs = 0;
+        };
+        const auto programStyle
+            = qScopeGuard([] { QApplication::setStyle(new oxilc::CalculatorStyle); });
+        auto* style = new CountingStyle;
+        QApplication::setStyle(style);
+        for (int box = 0; box < 3; ++box) {
+            bool answered = false;
+            answerNextBox([](QMessageBox*) {}, &answered);
+            click("C 6 / 0 =");
+            QVERIFY(answered);
+        }
+        QCOMPARE(style->signs, 1);
+    }
+
     void divideByZeroWarning()
     {
         bool answered = false;

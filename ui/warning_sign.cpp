@@ -11,11 +11,15 @@ void WarningSign::show(QMessageBox& box, qreal ratio)
 {
     QStyle* style = box.style();
     const int side = style->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-    if (m_sign.isNull() || m_style != style || m_sign.devicePixelRatio() != ratio
-        || m_sign.deviceIndependentSize() != QSizeF(side, side)) {
+    // Compared with what was asked for, not with the picture: a style whose sign is smaller
+    // than the box's icon size (Fusion's is 32 pixels, its boxes' icons 48) gives a smaller
+    // picture, and at a lower scale, than asked.
+    if (m_sign.isNull() || m_style != style || m_side != side || m_ratio != ratio) {
         m_sign = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
                      .pixmap(QSize(side, side), ratio);
         m_style = style;
+        m_side = side;
+        m_ratio = ratio;
     }
     box.setIconPixmap(m_sign);
 }

@@ -24,7 +24,10 @@ public:
 
 private:
     QPixmap m_sign;
-    QPointer<QStyle> m_style; // the style that drew it
+    // What it was drawn for: the style, the icon size and the scale.
+    QPointer<QStyle> m_style;
+    int m_side = 0;
+    qreal m_ratio = 0;
 };
 
 } // namespace oxilc
