@@ -25,6 +25,8 @@ if [ -z "${OXILC_BENCH_X:-}" ]; then
     # drops the connections that come in meanwhile.
     exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -noreset" "$0" "$build" "$boxes" "$runs"
 fi
+# shellcheck source=SCRIPTDIR/common.sh
+source "$(dirname "$0")/common.sh"
 
 oxilc="$build/ui/oxilc"
 floor="$build/bench/qt_message_boxes"
@@ -45,16 +47,10 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 export XDG_RUNTIME_DIR=$scratch
 pid=""
-stop() { # <pid>: ends a process of this script's, if it still runs
-    if [ -n "$1" ] && kill "$1" 2>/dev/null; then
-        wait "$1" 2>/dev/null || true
-    fi
-}
 trap 'stop "$pid"; rm -rf "$scratch"' EXIT
 fail() { echo "box_memory: $*" >&2; exit 1; }
 
 rss() { awk '$1 == "VmRSS:" { print $2 }' "/proc/$pid/status"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 # Memory once the window has done what a closed box leaves to do (its deferred deletion, the
 # window's next frame).
 settled_rss() {

@@ -31,6 +31,8 @@ if [ -z "${OXILC_BENCH_X:-}" ]; then
     # drops the connections that come in meanwhile.
     exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -noreset" "$0" "$build" "$runs"
 fi
+# shellcheck source=SCRIPTDIR/common.sh
+source "$(dirname "$0")/common.sh"
 
 oxilc="$build/ui/oxilc"
 fetch="$build/bench/clipboard_fetch"
@@ -53,16 +55,10 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 scratch=$(mktemp -d)
 export XDG_RUNTIME_DIR=$scratch
 holder="" pid=""
-stop() { # <pid>: ends a process of this script's, if it still runs
-    if [ -n "$1" ] && kill "$1" 2>/dev/null; then
-        wait "$1" 2>/dev/null || true
-    fi
-}
 trap 'stop "$pid"; stop "$holder"; rm -rf "$scratch"' EXIT
 fail() { echo "paste_size: $*" >&2; exit 1; }
 
 hwm() { awk '$1 == "VmHWM:" { print $2 }' "/proc/$1/status"; }
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # Puts $1 bytes of digits on the clipboard, held by an xclip in the foreground of its own, whose
 # id is left in $holder. (xclip takes the clipboard only after it has read all of its input.)

@@ -22,6 +22,8 @@ if [ -z "${OXILC_BENCH_X:-}" ]; then
     export OXILC_BENCH_X=1
     exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$0" "$build" "$runs"
 fi
+# shellcheck source=SCRIPTDIR/common.sh
+source "$(dirname "$0")/common.sh"
 
 timer="$build/bench/map_timer"
 floor="$build/bench/empty_qt_window"
@@ -44,8 +46,6 @@ cat >"$scratch/minimal.conf" <<EOF
 </fontconfig>
 EOF
 FONTCONFIG_FILE="$scratch/minimal.conf" fc-cache >/dev/null 2>&1 || true
-
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 measure() { # <label> <fontconfig file or empty>
     local label=$1 config=$2
