@@ -14,7 +14,7 @@ void WarningSign::show(QMessageBox& box, qreal ratio)
     // Compared with what was asked for, not with the picture: a style whose sign is smaller
     // than the box's icon size (Fusion's is 32 pixels, its boxes' icons 48) gives a smaller
     // picture, and at a lower scale, than asked.
-    if (m_sign.isNull() || m_style != style || m_side != side || m_ratio != ratio) {
+    if (m_style != style || m_side != side || m_ratio != ratio) {
         m_sign = style->standardIcon(QStyle::SP_MessageBoxWarning, nullptr, &box)
                      .pixmap(QSize(side, side), ratio);
         m_style = style;
