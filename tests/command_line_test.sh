@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
 # oxilc --help and --version answer on standard output with status 0, and nothing on standard
-# error, without a display; where the answer cannot be written (a full disk, a closed output)
-# they end with 1 and say why on standard error, as coreutils do.
+# error, without a display; where the answer cannot be written (a full disk, a closed output, a
+# pipe whose reader has gone) they end with 1 and say why on standard error, as coreutils do.
 #
 # Usage: command_line_test.sh <oxilc>
 set -euo pipefail
@@ -32,5 +32,19 @@ for option in --help --version; do
     [ "$status" -eq 1 ] || fail "oxilc $option with standard output closed ended with $status"
     [ "$(cat "$work/err")" = "oxilc: write error: Bad file descriptor" ] \
         || fail "oxilc $option with standard output closed said '$(cat "$work/err")'"
+
+    # A pipe whose reader has gone, as in (sleep 1; oxilc --help) | true, without the race: the
+    # only reader, a descriptor that reads and writes, closes before the program starts.
+    mkfifo "$work/pipe"
+    exec {reader}<>"$work/pipe"
+    exec {writer}>"$work/pipe"
+    exec {reader}<&-
+    status=0
+    run "$option" 1>&"$writer" 2>"$work/err" || status=$?
+    exec {writer}>&-
+    rm "$work/pipe"
+    [ "$status" -eq 1 ] || fail "oxilc $option into a pipe without a reader ended with $status"
+    [ "$(cat "$work/err")" = "oxilc: write error: Broken pipe" ] \
+        || fail "oxilc $option into a pipe without a reader said '$(cat "$work/err")'"
 done
 echo "PASS: --help and --version answer, and name a write error"

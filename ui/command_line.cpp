@@ -5,6 +5,7 @@
 #include "ui/version.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -58,10 +59,19 @@ const char* commandLineAnswer(int argc, const char* const argv[])
 
 int printAnswer(const char* answer)
 {
+#ifdef SIGPIPE
+    // A pipe whose reader has gone fails the write, as a full disk does, rather than ending the
+    // program by a signal with no word said.
+    const auto pipeHandler = std::signal(SIGPIPE, SIG_IGN);
+#endif
     errno = 0;
-    if (std::fputs(answer, stdout) >= 0 && std::fflush(stdout) == 0)
-        return 0;
+    const bool written = std::fputs(answer, stdout) >= 0 && std::fflush(stdout) == 0;
     const int error = errno;
+#ifdef SIGPIPE
+    std::signal(SIGPIPE, pipeHandler);
+#endif
+    if (written)
+        return 0;
     std::fprintf(stderr, "oxilc: write error%s%s\n", error != 0 ? ": " : "",
         error != 0 ? std::strerror(error) : "");
     return 1;

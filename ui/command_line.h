@@ -11,8 +11,8 @@ namespace oxilc {
 const char* commandLineAnswer(int argc, const char* const argv[]);
 
 // Writes `answer` to standard output and gives the program's exit status: 0, or 1 where it could
-// not be written whole (a full disk, a closed output), which standard error then names as
-// coreutils do: "oxilc: write error: No space left on device".
+// not be written whole (a full disk, a closed output, a pipe whose reader has gone), which
+// standard error then names as coreutils do: "oxilc: write error: No space left on device".
 int printAnswer(const char* answer);
 
 } // namespace oxilc
