@@ -4,6 +4,8 @@
 # oxilc --help and --version answer on standard output with status 0, and nothing on standard
 # error, without a display; where the answer cannot be written (a full disk, a closed output, a
 # pipe whose reader has gone) they end with 1 and say why on standard error, as coreutils do.
+# The help is written in the character encoding of the user's locale, with a "?" for each
+# character that the encoding lacks.
 #
 # Usage: command_line_test.sh <oxilc>
 set -euo pipefail
@@ -47,4 +49,16 @@ for option in --help --version; do
     [ "$(cat "$work/err")" = "oxilc: write error: Broken pipe" ] \
         || fail "oxilc $option into a pipe without a reader said '$(cat "$work/err")'"
 done
-echo "PASS: --help and --version answer, and name a write error"
+
+# A locale whose character set is not UTF-8, made for this test alone (Debian's locales package
+# has the definitions; localedef's status 1 only says that it warned).
+localedef -i en_US -f ISO-8859-15 "$work/en_US.ISO-8859-15" >/dev/null 2>&1 || true
+[ -e "$work/en_US.ISO-8859-15/LC_CTYPE" ] \
+    || { echo "SKIP: localedef cannot make en_US.ISO-8859-15"; exit 77; }
+latin9=$(env LOCPATH="$work" LC_ALL=en_US.ISO-8859-15 "$oxilc" --help | iconv -f ISO-8859-15 -t UTF-8) \
+    || fail "oxilc --help under en_US.ISO-8859-15 failed"
+for line in "  0 to 9, and the digits of every other script (? ? ? ...): the digits" \
+    "  * x X × ?: X (multiply)"; do
+    grep -qxF -- "$line" <<<"$latin9" || fail "--help in ISO-8859-15 lacks '$line': $latin9"
+done
+echo "PASS: --help and --version answer, name a write error, and speak the locale's encoding"

@@ -4,10 +4,15 @@
 
 #include "ui/version.h"
 
+#include <QString>
+
 #include <cerrno>
+#include <climits>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace oxilc {
@@ -42,6 +47,28 @@ This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 )";
 
+// `utf8` in the character encoding of the environment's locale, with a "?" for each character
+// that it lacks. The C library knows that encoding; Qt takes every Unix system for UTF-8.
+std::string inLocaleEncoding(const char* utf8)
+{
+    const std::string previous = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "");
+    std::string text;
+    std::mbstate_t state {};
+    char bytes[MB_LEN_MAX];
+    for (const wchar_t character : QString::fromUtf8(utf8).toStdWString()) {
+        const std::size_t size = std::wcrtomb(bytes, character, &state);
+        if (size == static_cast<std::size_t>(-1)) {
+            text += '?';
+            state = {};
+        } else {
+            text.append(bytes, size);
+        }
+    }
+    std::setlocale(LC_CTYPE, previous.c_str());
+    return text;
+}
+
 } // namespace
 
 const char* commandLineAnswer(int argc, const char* const argv[])
@@ -59,13 +86,15 @@ const char* commandLineAnswer(int argc, const char* const argv[])
 
 int printAnswer(const char* answer)
 {
+    const std::string text = inLocaleEncoding(answer);
 #ifdef SIGPIPE
     // A pipe whose reader has gone fails the write, as a full disk does, rather than ending the
     // program by a signal with no word said.
     const auto pipeHandler = std::signal(SIGPIPE, SIG_IGN);
 #endif
     errno = 0;
-    const bool written = std::fputs(answer, stdout) >= 0 && std::fflush(stdout) == 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size()
+        && std::fflush(stdout) == 0;
     const int error = errno;
 #ifdef SIGPIPE
     std::signal(SIGPIPE, pipeHandler);
