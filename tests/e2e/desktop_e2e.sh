@@ -126,8 +126,9 @@ native_focus_report() {
 
 # The desktop's own part: start_<desktop> starts its compositor, exports the session's
 # WAYLAND_DISPLAY and DISPLAY, sets platform (xcb or wayland) and switcher_keys (the keys of
-# its task switcher, if it has one), and defines type_keys, click_at and window_place, and on
-# Wayland native_listed, native_maximize, native_close and compositor_report.
+# its task switcher, if it has one), and defines type_keys, hold_key (one key pressed, and
+# released a second later), click_at and window_place, and on Wayland native_listed,
+# native_maximize, native_close and compositor_report. Each session has key repeat off.
 # shellcheck source=desktops/weston.sh
 source "$here/desktops/$desktop.sh"
 "start_$desktop"
@@ -165,6 +166,13 @@ if [ "$platform" = wayland ]; then
 fi
 shown=$(probe readout 15) || fail "typed 1 2 + 3 Enter, the readout reads '$shown', not 15"
 echo "typed 1 2 + 3 Enter: the readout reads 15"
+# The tools send a key's press and its release apart, which load can hold a second apart: so the
+# session must not repeat keys, or a key would now and then be typed many times (15 read
+# 111111111111115). A key held for a second shows that it does not.
+type_keys Escape
+hold_key 2
+shown=$(probe readout 2.) || fail "a key held for a second typed '$shown': the session repeats keys"
+echo "a key held for a second types one digit: the session does not repeat keys"
 
 # The About command from the keyboard, and its box answered from the keyboard.
 type_keys F10 Return

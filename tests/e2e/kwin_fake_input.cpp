@@ -5,6 +5,7 @@
 // KWin sends the keys to the window that has its keyboard focus, and a click to the window under
 // the pointer. Each key or button is pressed and released, with a moment in between.
 // Usage: kwin_fake_input <key>...     where a key is a digit, plus, Return, Escape or F10
+//        kwin_fake_input hold KEY MS presses the key, and releases it MS milliseconds later
 //        kwin_fake_input click X Y   a left click at X, Y on the desktop
 // KWin offers the protocol to every client only with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1.
 #include "fake-input-client-protocol.h"
@@ -93,17 +94,28 @@ int main(int argc, char* argv[])
             pause();
         }
     } else {
-        for (int i = 1; i < argc; ++i) {
+        // The keys typed, or the one key held.
+        int first = 1;
+        int end = argc;
+        std::chrono::milliseconds held(0);
+        if (argc == 4 && std::strcmp(argv[1], "hold") == 0) {
+            first = 2;
+            end = 3;
+            held = std::chrono::milliseconds(std::atoi(argv[3]));
+        }
+        for (int i = first; i < end; ++i) {
             const uint32_t code = keyCode(argv[i]);
             if (code == 0) {
                 std::fprintf(stderr, "kwin_fake_input: unknown key %s\n", argv[i]);
                 return 2;
             }
-            for (const auto state :
-                {WL_KEYBOARD_KEY_STATE_PRESSED, WL_KEYBOARD_KEY_STATE_RELEASED}) {
-                org_kde_kwin_fake_input_keyboard_key(globals.fakeInput, code, state);
-                pause();
-            }
+            org_kde_kwin_fake_input_keyboard_key(
+                globals.fakeInput, code, WL_KEYBOARD_KEY_STATE_PRESSED);
+            pause();
+            std::this_thread::sleep_for(held);
+            org_kde_kwin_fake_input_keyboard_key(
+                globals.fakeInput, code, WL_KEYBOARD_KEY_STATE_RELEASED);
+            pause();
         }
     }
     org_kde_kwin_fake_input_destroy(globals.fakeInput);

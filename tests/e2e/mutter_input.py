@@ -9,6 +9,7 @@ through mutter.
 
 Usage: mutter_input.py keys KEY...      KEY: a digit, plus, Return, Escape, F10, or a chord of
                                         them with alt+ or super+ (alt+Tab)
+       mutter_input.py hold KEY SECONDS presses KEY, and releases it SECONDS later
        mutter_input.py click X Y        a left click at X, Y on the desktop
 Runs on the session bus that mutter serves.
 """
@@ -60,10 +61,11 @@ class Session:
         self.call(self.path, ".Session", method, GLib.Variant(signature, values))
         time.sleep(PAUSE)
 
-    def key(self, chord):
+    def key(self, chord, held=0.0):
         names = chord.split("+")
         for name in names:
             self.notify("NotifyKeyboardKeysym", keysym(name), True, signature="(ub)")
+        time.sleep(held)
         for name in reversed(names):
             self.notify("NotifyKeyboardKeysym", keysym(name), False, signature="(ub)")
 
@@ -86,6 +88,8 @@ def main():
         if command == "keys":
             for chord in rest:
                 session.key(chord)
+        elif command == "hold":
+            session.key(rest[0], float(rest[1]))
         elif command == "click":
             session.click(int(rest[0]), int(rest[1]))
         else:

@@ -7,8 +7,14 @@
 
 start_gnome() {
     command -v mutter >/dev/null || skip "mutter is not installed"
-    mutter --headless --wayland --virtual-monitor 1024x768 --wayland-display "$socket" \
-        >"$artifacts/mutter.log" 2>&1 &
+    # Key repeat off: mutter's input takes a key's press and its release as two calls, and
+    # under load the release came after XWayland had repeated the key (15 read 111111111111115).
+    # mutter reads its settings here from a key file of the test's own, not from the user's.
+    mkdir -p "$XDG_RUNTIME_DIR/config/glib-2.0/settings"
+    printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' \
+        >"$XDG_RUNTIME_DIR/config/glib-2.0/settings/keyfile"
+    XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config GSETTINGS_BACKEND=keyfile mutter --headless --wayland \
+        --virtual-monitor 1024x768 --wayland-display "$socket" >"$artifacts/mutter.log" 2>&1 &
     local compositor=$!
     end_at_exit "$compositor" end_process
     await 30 grep -qs "Using public X11 display" "$artifacts/mutter.log" \
@@ -22,6 +28,7 @@ start_gnome() {
     # Keys and clicks go through mutter's own input, as a keyboard's and a mouse's do, so that
     # mutter decides where they go and sees Alt+Tab, its own key binding.
     type_keys() { /usr/bin/python3 "$here/mutter_input.py" keys "$@"; }
+    hold_key() { /usr/bin/python3 "$here/mutter_input.py" hold "$1" 1; }
     # shellcheck disable=SC2034 # read by desktop_e2e.sh
     switcher_keys=alt+Tab
     click_at() { /usr/bin/python3 "$here/mutter_input.py" click "$1" "$2"; }

@@ -12,11 +12,16 @@ start_kde() {
     # copy of it runs as a plain program. Its platform plugin wants the name kwin_wayland.
     mkdir "$XDG_RUNTIME_DIR/bin"
     cp "$(command -v kwin_wayland)" "$XDG_RUNTIME_DIR/bin/kwin_wayland"
+    # Key repeat off, in KWin's input settings of the test's own: a key's release sent late
+    # under load must not leave the window repeating the key.
+    mkdir "$XDG_RUNTIME_DIR/config"
+    printf '[Keyboard]\nKeyRepeat=nothing\n' >"$XDG_RUNTIME_DIR/config/kcminputrc"
     # Without permission checks KWin offers its fake-input protocol to every client, and so
     # to kwin_fake_input. KWin starts the session's first program with the session's
     # environment, which the test reads. KWin ends that program when it quits, but not when it
     # is killed: the parent's death signal ends it then.
-    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 "$XDG_RUNTIME_DIR/bin/kwin_wayland" --virtual --xwayland \
+    KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 XDG_CONFIG_HOME=$XDG_RUNTIME_DIR/config \
+        "$XDG_RUNTIME_DIR/bin/kwin_wayland" --virtual --xwayland \
         --socket "$socket" --width 1024 --height 768 --no-lockscreen --no-global-shortcuts \
         --no-kactivities --exit-with-session \
         "/bin/sh -c 'env >$XDG_RUNTIME_DIR/session-env; exec setpriv --pdeathsig TERM sleep 600'" \
@@ -29,6 +34,7 @@ start_kde() {
     # shellcheck disable=SC2034 # read by desktop_e2e.sh
     platform=wayland
     type_keys() { "$tools/kwin_fake_input" "$@"; }
+    hold_key() { "$tools/kwin_fake_input" hold "$1" 1000; }
     # KWin's own scripting, as its window menu would: maximize or close the calculator. KWin 6
     # renamed the list of windows and moved each loaded script's object under /Scripting.
     kwin_script_path=/

@@ -22,8 +22,11 @@ start_sway() {
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$XDG_RUNTIME_DIR"
             USER=nobody LOGNAME=nobody)
     fi
+    # Key repeat off (a rate of 0) for every keyboard, wtype's too: wtype sends a key's press
+    # and release apart, and a release late under load must not leave the window repeating it.
     cat >"$XDG_RUNTIME_DIR/config" <<CONFIG
 xwayland enable
+input type:keyboard repeat_rate 0
 exec env >$XDG_RUNTIME_DIR/session-env
 CONFIG
     chmod 644 "$XDG_RUNTIME_DIR/config"
@@ -54,6 +57,7 @@ CONFIG
         done
         wtype "${arguments[@]}"
     }
+    hold_key() { wtype -s 300 -P "$1" -s 1000 -p "$1"; }
     window_criteria='[app_id="org.oxilc.OxilC"]'
     native_listed() { echo "(Sway has no task bar or task switcher of its own)"; }
     native_maximize() { swaymsg "$window_criteria fullscreen enable" >/dev/null; }

@@ -16,6 +16,9 @@ start_weston() {
     await 30 grep -q . "$artifacts/xvfb-display" || fail "Xvfb did not start"
     outer=:$(head -n 1 "$artifacts/xvfb-display")
     rm -f "$artifacts/weston.log"
+    # Key repeat off (a rate of 0) in Weston, so that a key whose release xdotool sends late
+    # under load is typed once. (Weston passes on no repeats of the outer X server's.)
+    printf '[keyboard]\nrepeat-rate=0\n' >"$XDG_RUNTIME_DIR/weston.ini"
     # Weston 10 gives XWayland the first display number without a lock file, skipping one whose
     # abstract socket another X server holds; but it reads errno for EADDRINUSE only after
     # logging the failed bind, and the log line's timestamp (glibc's localtime with TZ unset)
@@ -25,7 +28,8 @@ start_weston() {
     # outer Xvfb, where the focus stays on Weston's output window. With TZ set, glibc reads the
     # file only once, and errno survives the log line.
     TZ=${TZ-UTC0} DISPLAY=$outer weston --backend=x11-backend.so --width=1024 --height=768 \
-        --socket="$socket" --idle-time=0 --xwayland --log="$artifacts/weston.log" &
+        --socket="$socket" --idle-time=0 --xwayland --config="$XDG_RUNTIME_DIR/weston.ini" \
+        --log="$artifacts/weston.log" &
     local compositor=$!
     end_at_exit "$compositor" end_process
     await 30 grep -qs "xserver listening on display" "$artifacts/weston.log" \
@@ -47,6 +51,7 @@ start_weston() {
     await 10 find_output || fail "no Weston output window on $outer"
     DISPLAY=$outer xdotool windowfocus --sync "$output"
     type_keys() { DISPLAY=$outer xdotool key --delay 50 "$@"; }
+    hold_key() { DISPLAY=$outer xdotool keydown "$1" sleep 1 keyup "$1"; }
     # shellcheck disable=SC2034 # read by desktop_e2e.sh
     switcher_keys=super+Tab
     window_place() { x11_place "$x11_window"; }
