@@ -14,6 +14,9 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace oxilc {
 
@@ -24,7 +27,8 @@ namespace {
 // header's inline helpers would bind them at link time, so they are spelled out here.
 struct WaylandClient {
     explicit WaylandClient(void* library) :
-        connect(reinterpret_cast<decltype(connect)>(dlsym(library, "wl_display_connect"))),
+        connectToFd(
+            reinterpret_cast<decltype(connectToFd)>(dlsym(library, "wl_display_connect_to_fd"))),
         disconnect(reinterpret_cast<decltype(disconnect)>(dlsym(library, "wl_display_disconnect"))),
         fd(reinterpret_cast<decltype(fd)>(dlsym(library, "wl_display_get_fd"))),
         flush(reinterpret_cast<decltype(flush)>(dlsym(library, "wl_display_flush"))),
@@ -48,12 +52,12 @@ struct WaylandClient {
     }
     bool complete() const
     {
-        return connect && disconnect && fd && flush && prepareRead && readEvents && cancelRead
+        return connectToFd && disconnect && fd && flush && prepareRead && readEvents && cancelRead
             && dispatchPending && marshal && version && addListener && destroy && registryInterface
             && callbackInterface;
     }
 
-    wl_display* (*connect)(const char*);
+    wl_display* (*connectToFd)(int);
     void (*disconnect)(wl_display*);
     int (*fd)(wl_display*);
     int (*flush)(wl_display*);
@@ -69,13 +73,55 @@ struct WaylandClient {
     const wl_interface* callbackInterface;
 };
 
-// How long the compositor has to answer: a compositor that takes the connection and never
-// answers must not keep the program from starting.
+using Clock = std::chrono::steady_clock;
+
+// How long the compositor has to take the connection and answer: a compositor that has stopped
+// answering must not keep the program from starting, whether it still takes connections or not.
 constexpr std::chrono::milliseconds answerTime(1000);
 
-// wl_display_roundtrip, but waiting no longer than answerTime: sends a sync request and reads
+std::chrono::milliseconds timeLeft(Clock::time_point deadline)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+}
+
+// A connection to the compositor's socket, as wl_display_connect makes it from WAYLAND_DISPLAY (a
+// path where it starts with "/", otherwise a name in XDG_RUNTIME_DIR), but waiting no longer than
+// the deadline: a compositor whose queue of connections is full, as one that has stopped taking
+// them leaves it, would keep connect() waiting for ever. -1 where there is none in time.
+int connectBy(Clock::time_point deadline)
+{
+    const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+    const QByteArray folder = qgetenv("XDG_RUNTIME_DIR");
+    if (!name.startsWith('/') && folder.isEmpty())
+        return -1;
+    const QByteArray path = name.startsWith('/') ? name : folder + '/' + name;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const auto millisecondsLeft = timeLeft(deadline).count();
+    if (path.size() >= qsizetype(sizeof(address.sun_path)) || millisecondsLeft <= 0)
+        return -1;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    // The send time-out bounds connect() too (socket(7)); the client library sends without
+    // waiting, so it is taken off again once connected.
+    timeval limit {};
+    limit.tv_sec = static_cast<time_t>(millisecondsLeft / 1000);
+    limit.tv_usec = static_cast<suseconds_t>(millisecondsLeft % 1000 * 1000);
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    limit = {};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    return fd;
+}
+
+// wl_display_roundtrip, but waiting no longer than the deadline: sends a sync request and reads
 // events until its answer comes. False where it does not come in time, or the connection fails.
-bool roundtrip(const WaylandClient& client, wl_display* display)
+bool roundtrip(const WaylandClient& client, wl_display* display, Clock::time_point deadline)
 {
     auto* proxy = reinterpret_cast<wl_proxy*>(display);
     wl_proxy* sync = client.marshal(
@@ -88,7 +134,6 @@ bool roundtrip(const WaylandClient& client, wl_display* display)
     };
     client.addListener(sync,
         reinterpret_cast<void (**)(void)>(const_cast<wl_callback_listener*>(&listener)), &done);
-    const auto deadline = std::chrono::steady_clock::now() + answerTime;
     while (!done) {
         // Events already read are dispatched first; then this thread may read more.
         bool prepared = false;
@@ -103,8 +148,7 @@ bool roundtrip(const WaylandClient& client, wl_display* display)
         }
         // A request that the socket cannot take yet waits in the library; the poll below
         // waits for the answer either way.
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        const auto left = timeLeft(deadline);
         pollfd wait {client.fd(display), POLLIN, 0};
         if ((client.flush(display) < 0 && errno != EAGAIN) || left.count() <= 0
             || poll(&wait, 1, static_cast<int>(left.count())) <= 0) {
@@ -119,10 +163,16 @@ bool roundtrip(const WaylandClient& client, wl_display* display)
 }
 
 // Whether the compositor offers server-side decorations (the xdg-decoration protocol), which
-// Qt asks for wherever they are offered.
+// Qt asks for wherever they are offered; false where it does not take the connection and answer
+// within answerTime.
 bool compositorDecorates(const WaylandClient& client)
 {
-    wl_display* display = client.connect(nullptr);
+    const auto deadline = Clock::now() + answerTime;
+    const int fd = connectBy(deadline);
+    if (fd < 0)
+        return false;
+    // (The library takes the descriptor, and closes it even where it fails.)
+    wl_display* display = client.connectToFd(fd);
     if (display == nullptr)
         return false;
     bool offered = false;
@@ -141,7 +191,7 @@ bool compositorDecorates(const WaylandClient& client)
             reinterpret_cast<void (**)(void)>(const_cast<wl_registry_listener*>(&listener)),
             &offered);
         // Without an answer in time, as without a compositor.
-        if (!roundtrip(client, display))
+        if (!roundtrip(client, display, deadline))
             offered = false;
         client.destroy(registry);
     }

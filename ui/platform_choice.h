@@ -11,8 +11,9 @@ namespace oxilc {
 // error when maximize is clicked. So, unless the user has chosen a platform (QT_QPA_PLATFORM),
 // the window goes through XWayland, where the compositor frames it by the window's own hints,
 // whenever the compositor draws no decorations itself and XWayland is there; with server-side
-// decorations (KDE, Sway) or without XWayland it stays a native Wayland window. Outside Wayland
-// nothing changes. Must run before the application object is made.
+// decorations (KDE, Sway) or without XWayland it stays a native Wayland window. A compositor that
+// does not take the connection and answer within a second counts as one without decorations.
+// Outside Wayland nothing changes. Must run before the application object is made.
 void choosePlatform();
 
 } // namespace oxilc

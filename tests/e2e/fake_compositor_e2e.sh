@@ -5,11 +5,13 @@
 #   silent       the compositor takes the connection and never answers; the program's probe
 #                waits no longer than a second, and the window opens through X11, as where no
 #                compositor answers at all;
+#   full         the compositor has stopped taking connections, and its queue of them is full:
+#                the program's probe waits no longer than a second for the connection either;
 #   decorating   the compositor offers server-side decorations, so the program asks for Qt's
 #                Wayland platform, but Qt has only its X11 platform at hand (as where
 #                qt6-wayland, only recommended, is not installed): the window opens through X11.
 #
-# Usage: fake_compositor_e2e.sh silent|decorating <oxilc> <Qt's X11 platform plugin>
+# Usage: fake_compositor_e2e.sh silent|full|decorating <oxilc> <Qt's X11 platform plugin>
 set -euo pipefail
 mode=$1 oxilc=$2 xcb_plugin=$3
 
@@ -26,16 +28,32 @@ export XDG_RUNTIME_DIR
 socket=$XDG_RUNTIME_DIR/wayland-fake
 # The compositor: it accepts every connection and keeps it open. Silent, it reads nothing;
 # decorating, it answers a registry request with one global, the decoration manager, and a
-# sync request with its callback's done event, in the protocol's wire format. It ends once the
-# test has, whichever way the test ends.
+# sync request with its callback's done event, in the protocol's wire format; full, it fills
+# its queue of connections (one, with a backlog of none) and accepts none. Its socket takes its
+# name only when it is ready. It ends once the test has, whichever way the test ends.
 python3 -c '
-import os, socket, struct, sys
+import os, socket, struct, sys, time
 mode, path = sys.argv[1], sys.argv[2]
 parent = os.getppid()
 server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-server.bind(path)
+server.bind(path + ".new")
+if mode == "full":
+    server.listen(0)
+    queued = []
+    while True:
+        queued.append(socket.socket(socket.AF_UNIX, socket.SOCK_STREAM))
+        queued[-1].setblocking(False)
+        try:
+            queued[-1].connect(path + ".new")
+        except BlockingIOError:
+            break
+    os.rename(path + ".new", path)
+    while os.getppid() == parent:
+        time.sleep(0.5)
+    sys.exit()
 server.listen(8)
 server.settimeout(0.5)
+os.rename(path + ".new", path)
 
 def message(target, opcode, payload):
     return struct.pack("=II", target, (8 + len(payload)) << 16 | opcode) + payload
@@ -51,7 +69,7 @@ while os.getppid() == parent:
     except socket.timeout:
         continue
     held.append(client)
-    if mode == "silent":
+    if mode != "decorating":
         continue
     client.settimeout(0.5)
     pending = b""
