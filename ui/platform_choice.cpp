@@ -203,8 +203,16 @@ bool compositorDecorates(const WaylandClient& client)
 
 void choosePlatform()
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")
-        || !qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || !qEnvironmentVariableIsSet("DISPLAY"))
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    // A compositor that starts the program may hand it a connection of its own, once, as the
+    // descriptor that WAYLAND_SOCKET names: that connection is Qt's alone, so nothing asks on it,
+    // and the window is a native Wayland window there (where Qt's Wayland platform is installed).
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) {
+        qputenv("QT_QPA_PLATFORM", QByteArray("wayland;xcb"));
+        return;
+    }
+    if (!qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || !qEnvironmentVariableIsSet("DISPLAY"))
         return;
     void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr)

@@ -12,8 +12,10 @@ namespace oxilc {
 // the window goes through XWayland, where the compositor frames it by the window's own hints,
 // whenever the compositor draws no decorations itself and XWayland is there; with server-side
 // decorations (KDE, Sway) or without XWayland it stays a native Wayland window. A compositor that
-// does not take the connection and answer within a second counts as one without decorations.
-// Outside Wayland nothing changes. Must run before the application object is made.
+// does not take the connection and answer within a second counts as one without decorations. A
+// connection that the compositor handed the program (WAYLAND_SOCKET) is left to Qt untouched,
+// and the window is a native Wayland window on it. Outside Wayland nothing changes. Must run
+// before the application object is made.
 void choosePlatform();
 
 } // namespace oxilc
