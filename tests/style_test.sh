@@ -3,7 +3,8 @@
 # Copyright The OxilC developers
 # The code style that the project keeps, checked on the whole tree: every C++ file is as
 # clang-format 14 (Debian 12's) writes it with the project's .clang-format, and shellcheck finds
-# nothing in any shell script (.shellcheckrc says what the project allows, and why).
+# nothing in any shell script, named *.sh or starting with a shell's #! line, such as the
+# installed package's tests (.shellcheckrc says what the project allows, and why).
 #
 # Usage: style_test.sh clang-format|shellcheck <source folder>
 # Exits with 77 (skipped) where clang-format is another version: versions format some
@@ -26,8 +27,14 @@ clang-format)
     echo "PASS: ${#files[@]} C++ files as clang-format $version writes them"
     ;;
 shellcheck)
-    mapfile -d '' files < <(find . -path ./build -prune -o -name '*.sh' -print0 | sort -z)
-    files+=(.ci/run)
+    files=()
+    while IFS= read -r -d '' file; do
+        # A script without the ending: one whose first line names a shell.
+        if [[ $file == *.sh ]] || head -n 1 "$file" | grep -qE '^#!.*[/ ](ba)?sh$'; then
+            files+=("$file")
+        fi
+    done < <(find . \( -path ./build -o -path ./.git \) -prune -o -type f \
+        \( -name '*.sh' -o ! -name '*.*' \) -print0 | sort -z)
     shellcheck "${files[@]}"
     echo "PASS: shellcheck finds nothing in ${#files[@]} shell scripts"
     ;;
