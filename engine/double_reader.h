@@ -9,8 +9,10 @@ namespace oxilc {
 
 // Reads a plain ASCII decimal text into a double, correctly rounded and the same on every
 // standard library. The engine's number texts reach doubles only here: std::from_chars where the
-// library has it for doubles, and where it has not (libc++ before 20) the fast_float library
-// that libc++ 20 took its own from.
+// library says by its feature macro __cpp_lib_to_chars that it has it for doubles, and otherwise
+// the fast_float library, from which libc++ took its reader. libc++ leaves the macro out before
+// LLVM 20, which has no reader for doubles, and may leave it out after, while its to_chars is
+// incomplete: there fast_float reads, as libc++'s own reader would.
 class DoubleReader {
 public:
     struct Result {
