@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Copyright The OxilC developers
 # Sourced by the tests that work in a throwaway Debian root (as root, with mmdebstrap): making the
-# root, running a command inside it, and tearing it down. Set $root (the root's folder) and
-# $archives (a folder that keeps apt's downloads for the next run) first, and define fail.
-# shellcheck disable=SC2154 # (root and archives are the caller's)
+# root, running a command inside it, and tearing it down. Set $root (the root's folder),
+# $archives (apt's downloads while the root lives) and $pool (the downloads kept for all roots
+# and runs) first, and define fail.
+# shellcheck disable=SC2154 # (root, archives and pool are the caller's)
 
 # The machine's Debian mirror, which the roots are made from.
 mirror=$(sed -n 's/^URIs: *//p' /etc/apt/sources.list.d/debian.sources 2>/dev/null \
@@ -44,19 +45,26 @@ tear_down_root() {
     rm -rf "$root"
 }
 
-# Makes the root of Debian release $1 (bookworm, trixie) with mmdebstrap's variant $2 (apt, or
-# buildd with build-essential), from $mirror, and mounts what programs inside need: proc, sys,
-# dev with pts and shm, run, tmp; apt keeps its downloads in $archives.
-# A root left by an interrupted run goes first; the caller tears the new one down (trap).
+# Makes a fresh minimal root of Debian release $1 (bookworm, trixie, sid) with mmdebstrap's
+# minbase variant, from $mirror, keeps it as the tarball $2 as well (for piuparts), unpacks it
+# into $root and mounts what programs inside need: proc, sys, dev with pts and shm, run, tmp.
+# apt inside keeps its downloads in $archives, which starts with those of the pool $pool
+# (hard links; keep_downloads adds the new ones back), so that each package is downloaded once
+# for all roots and runs. sid's Release file may be past its Valid-Until date on a mirror; apt
+# there accepts it. A root left by an interrupted run goes first; the caller tears the new one
+# down (trap).
 make_root() {
-    local release=$1 variant=$2
+    local release=$1 tarball=$2 options=()
     [ "$(id -u)" -eq 0 ] || fail "mounting a root needs root"
     command -v mmdebstrap >/dev/null || fail "mmdebstrap is missing: bash scripts/install-deps.sh --tests"
     if [ -e "$root" ]; then tear_down_root || fail "cannot remove the old root $root"; fi
-    mkdir -p "$archives/partial" "$(dirname "$root")"
-    mmdebstrap --quiet --variant="$variant" \
+    case $release in sid | unstable) options+=(--aptopt='Acquire::Check-Valid-Until "false"') ;; esac
+    mmdebstrap --quiet --variant=minbase "${options[@]}" \
         --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
-        "$release" "$root" "deb $mirror $release main" || fail "mmdebstrap could not make the root"
+        "$release" "$tarball" "deb $mirror $release main" || fail "mmdebstrap could not make the root"
+    mkdir -p "$root" "$archives/partial" "$pool"
+    tar -C "$root" --numeric-owner -xzf "$tarball"
+    find "$pool" -maxdepth 1 -name '*.deb' -exec cp -l -t "$archives" {} + 2>/dev/null || true
     mount -t proc proc "$root/proc"
     mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
     mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" # with /dev/pts and /dev/shm
@@ -69,17 +77,15 @@ make_root() {
     rm -f "$root/etc/apt/apt.conf.d/docker-clean"
 }
 
+# Adds the packages that the root's apt downloaded to the pool, once the root is gone.
+keep_downloads() {
+    [ -d "$archives" ] || return 0
+    find "$archives" -maxdepth 1 -name '*.deb' -exec cp -l -n -t "$pool" {} + 2>/dev/null || true
+    rm -rf "$archives"
+}
+
 # Runs the command $2 with bash inside the root, in its folder $1, with a clean environment.
 inside() {
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
         DEBIAN_FRONTEND=noninteractive bash -c "cd $1 && $2"
-}
-
-# Copies the sources as they stand into the root's folder $1: a file deleted but not yet
-# committed is left out, and any file that cannot be read fails the copy.
-copy_sources() {
-    mkdir -p "$root$1"
-    git ls-files -z --cached --others --exclude-standard \
-        | while IFS= read -r -d '' file; do [ ! -e "$file" ] || printf '%s\0' "$file"; done \
-        | tar --null -T - -cf - | tar -C "$root$1" -xf -
 }

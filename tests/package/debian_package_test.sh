@@ -3,32 +3,39 @@
 # Copyright The OxilC developers
 #
 # Debian's gates for OxilC's package on one release, as Debian's builders and archive checks
-# take a package:
-#  1. the source package, made from the sources as they stand (packaging/build-deb.sh);
-#  2. in a fresh root of the release with only build-essential: apt-get build-dep, then
-#     dpkg-buildpackage, which runs the tests that need no display; blhc finds nothing in its log;
-#  3. a second build from another folder gives the same binary packages, byte for byte;
-#  4. lintian (pedantic) finds no error or warning in the source or the binary package;
-#  5. what the binary package holds: the program without a run path and hardened, the desktop
+# take a package, in one fresh root of that release; with --suite, the project's whole suite
+# after them, in the same root and the package's own build tree:
+#  1. the source package, made from the sources (packaging/build-deb.sh --source-only);
+#  2. a fresh minimal root of the release (mmdebstrap's minbase), kept as a tarball for step 8;
+#  3. apt-get build-dep as root, then dpkg-buildpackage as an ordinary user with parallel=2, which
+#     runs the engine's and the build's tests; the compiler warns of nothing, blhc finds nothing;
+#  4. a second build from another folder gives the same binary packages, byte for byte;
+#  5. lintian (pedantic) finds no error or warning in the source or the binary package;
+#  6. what the binary package holds: the program without a run path and hardened, the desktop
 #     entry, the metainfo, the icons, the manual page, the changelogs, no catalogue file;
-#  6. autopkgtest against the package just built;
-#  7. piuparts, in a fresh minimal root: the package installs with what it depends on, is
-#     removed and purged, and leaves no file behind.
-# Whatever happens, both roots are torn down. Downloads stay in the work folder for the next run.
+#  7. autopkgtest against the package just built;
+#  8. piuparts, from the tarball of step 2: the package installs with what it depends on, is
+#     removed and purged, and leaves no file behind;
+#  9. with --suite: the tests' packages (install-deps.sh --tests), then the package's build tree
+#     configured with the project's own tests, built and tested; the build with clang and its
+#     tests (the clang preset); the engine with clang and libc++ (Cross.libcxx).
+# Whatever happens, the root is torn down. apt's downloads are kept in a pool beside the work
+# folder, shared by the releases and the next run.
 #
-# Usage (as root): debian_package_test.sh <bookworm | trixie> <work folder>
+# Usage (as root): debian_package_test.sh <bookworm | trixie | sid> <work folder> [--suite]
 set -euo pipefail
-release=$1 work=$(realpath -m "$2")
+release=$1 work=$(realpath -m "$2") suite=${3:-}
 cd "$(dirname "$0")/../.."
 fail() { echo "FAIL ($release): $*" >&2; exit 1; }
 step() { echo "== $release: $* ($((SECONDS - started)) s)"; }
 started=$SECONDS
 source tests/debian_root.sh
 
-root=$work/build-root
+root=$work/root
 archives=$work/apt-archives
+pool=$(dirname "$work")/apt-pool
 logs=$work/logs
-trap 'tear_down_root' EXIT
+trap 'tear_down_root; keep_downloads' EXIT
 rm -rf "$logs" && mkdir -p "$logs"
 
 step "the source package"
@@ -36,13 +43,21 @@ bash packaging/build-deb.sh --source-only "$work/source" >"$logs/source.log" 2>&
     || { cat "$logs/source.log"; fail "the source package could not be made"; }
 dsc=$(echo "$work"/source/oxilc_*.dsc)
 [ -f "$dsc" ] || fail "no .dsc in $work/source"
-
-step "a fresh $release root with build-essential"
-make_root "$release" buildd
-mkdir -p "$root/build/first"
-cp "$work"/source/oxilc_* "$root/build/first/"
 name=$(basename "$dsc")
-# Each step inside writes its log into /build, and only fails by its exit status.
+
+step "a fresh minimal $release root"
+make_root "$release" "$work/minbase.tar.gz"
+# Debian's builders build as a user of their own (sid's minimal root may lack useradd).
+inside / "apt-get update -q >/dev/null && { command -v useradd >/dev/null \
+    || apt-get install -y -q passwd >/dev/null; } && useradd --create-home builder" \
+    || fail "no build user"
+for folder in first other; do
+    mkdir -p "$root/build/$folder"
+    cp "$work"/source/oxilc_* "$root/build/$folder/"
+done
+chroot "$root" chown -R builder: /build
+
+# Each step inside writes its log, and only fails by its exit status.
 run_inside() {
     local what=$1 folder=$2 command=$3
     inside "$folder" "$command" >"$logs/$what.log" 2>&1 || {
@@ -50,17 +65,29 @@ run_inside() {
         fail "$what failed (the whole log: $logs/$what.log)"
     }
 }
+run_as_builder() {
+    local what=$1 folder=$2 command=$3
+    inside "$folder" "runuser -u builder -- env HOME=/home/builder \
+        DEB_BUILD_OPTIONS=parallel=2 bash -c '$command'" >"$logs/$what.log" 2>&1 || {
+        tail -n 60 "$logs/$what.log"
+        fail "$what failed (the whole log: $logs/$what.log)"
+    }
+}
 
 step "apt-get build-dep"
-run_inside build-dep /build/first "apt-get update -q && dpkg-source -x $name source \
-    && apt-get build-dep -y -q ./source"
+run_inside build-dep /build/first "apt-get install -y -q dpkg-dev \
+    && runuser -u builder -- dpkg-source -x $name source && apt-get build-dep -y -q ./source"
+grep -E '^(ii|hi) ' <(inside / "dpkg -l") | awk '{ print $2 " " $3 }' >"$logs/build-packages.txt"
 
-step "dpkg-buildpackage, with the tests"
-run_inside build /build/first/source "dpkg-buildpackage -us -uc"
+step "dpkg-buildpackage as an ordinary user, with the tests"
+run_as_builder build /build/first/source "dpkg-buildpackage -us -uc"
 mapfile -t debs < <(cd "$root/build/first" && ls -- *.deb)
 echo "built: ${debs[*]}"
-grep -q 'tests passed' "$logs/build.log" || fail "the build ran no tests"
-grep -E '^[0-9]+% tests passed' "$logs/build.log"
+grep -E '^[0-9]+% tests passed' "$logs/build.log" || fail "the build ran no tests"
+# The project's code builds without a warning from the release's compiler (the project's own
+# builds turn them into errors).
+! grep -E '^[^ ]+:[0-9]+:[0-9]+: warning: ' "$logs/build.log" \
+    || fail "the compiler warns in the package build"
 
 step "blhc"
 run_inside tools /build "apt-get install -y -q --no-install-recommends blhc lintian \
@@ -71,12 +98,10 @@ inside /build "blhc --all build.log" >"$logs/blhc.txt" 2>&1 || true
 [ ! -s "$logs/blhc.txt" ] || { cat "$logs/blhc.txt"; fail "blhc finds faults in the build log"; }
 
 step "a second build from another folder"
-mkdir -p "$root/build/other/place"
-cp "$work"/source/oxilc_* "$root/build/other/place/"
-run_inside build-again /build/other/place "dpkg-source -x $name elsewhere \
-    && cd elsewhere && DEB_BUILD_OPTIONS=nocheck dpkg-buildpackage -us -uc -b"
+run_as_builder build-again /build/other "dpkg-source -x $name elsewhere && cd elsewhere \
+    && DEB_BUILD_OPTIONS=\"nocheck parallel=2\" dpkg-buildpackage -us -uc -b"
 for deb in "${debs[@]}"; do
-    cmp "$root/build/first/$deb" "$root/build/other/place/$deb" \
+    cmp "$root/build/first/$deb" "$root/build/other/$deb" \
         || fail "$deb differs between the builds in two folders"
 done
 
@@ -123,16 +148,9 @@ run_inside contents /build "set -e
 step "autopkgtest"
 run_inside autopkgtest /build/first "autopkgtest $package ./source -- null"
 
-# The packages leave with the build root.
+step "piuparts: install, remove and purge in the fresh root's copy"
 rm -rf "$work/debs" && mkdir -p "$work/debs"
 (cd "$root/build/first" && cp -- "${debs[@]}" "$work/debs/")
-tear_down_root
-
-step "piuparts: install, remove and purge in a fresh $release root"
-# piuparts's own minimal root (debootstrap's minbase), as a tarball that mmdebstrap makes.
-mmdebstrap --quiet --variant=minbase --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
-    "$release" "$work/minbase.tar.gz" "deb $mirror $release main" \
-    || fail "mmdebstrap could not make piuparts's root"
 # apt's debconf step (dpkg-preconfigure) leaves its working folder, tmp.ci, behind on Debian 13
 # once any package it installs has a debconf script, as the dependencies do; Debian 12's
 # piuparts does not know the folder yet, and it is no file of the package's.
@@ -142,5 +160,25 @@ piuparts --basetgz="$work/minbase.tar.gz" --distribution="$release" --mirror="$m
     || { tail -n 60 "$logs/piuparts.log"; fail "piuparts (the whole log: $logs/piuparts.log)"; }
 grep 'PASS: Installation and purging test' "$logs/piuparts.log"
 rm -f "$work/minbase.tar.gz"
+
+if [ "$suite" = --suite ]; then
+    step "the tests' packages"
+    run_inside test-packages /build/first/source "bash scripts/install-deps.sh --tests \
+        && dpkg-query -W -f='\${Status}\n' | grep -c ' installed$'"
+    echo "$(tail -n 1 "$logs/test-packages.log") packages installed"
+    # The suite runs as root, as on the machine: the desktops' tests make users of their own.
+    step "the project's own tests in the package's build tree"
+    build=$(cd "$root/build/first/source" && ls -d obj-*)
+    inside /build/first/source "CI=true cmake -DOXILC_PROJECT_TESTS=ON $build \
+        && cmake --build $build && ctest --test-dir $build --output-on-failure --no-tests=error \
+        --timeout 300 -j 2" | tee "$logs/suite.log" || fail "the project's own tests"
+    step "clang's build and its tests"
+    inside /build/first/source "CI=true cmake --workflow --preset clang" | tee "$logs/clang.log" \
+        || fail "the clang build or its tests"
+    step "the engine with clang and libc++"
+    inside /build/first/source "cmake --preset cross >/dev/null \
+        && ctest --preset cross -R '^Cross\.libcxx$'" | tee "$logs/libcxx.log" \
+        || fail "the engine with clang and libc++"
+fi
 
 step "passed"
