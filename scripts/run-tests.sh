@@ -11,7 +11,7 @@
 #
 # Usage: run-tests.sh [step...]   (all of ci asan fuzz cross debian by default)
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit
 logs=build/logs
 mkdir -p "$logs"
 steps=("$@")
