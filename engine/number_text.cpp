@@ -4,6 +4,7 @@
 #include "engine/number_text.h"
 
 #include "engine/double_reader.h"
+#include "engine/unicode_digits.inc"
 
 #include <algorithm>
 #include <iterator>
@@ -15,9 +16,7 @@ namespace oxilc {
 namespace {
 
 // The zero of every run of ten decimal digits that Unicode has, in code point order.
-constexpr char32_t digitZeros[] = {
-#include "engine/unicode_digits.inc"
-};
+constexpr const auto& digitZeros = unicode_digits::zeros;
 static_assert(std::is_sorted(std::begin(digitZeros), std::end(digitZeros)));
 
 // Exponents are clamped at the text's length plus this, more than the 324 decimal places that a
