@@ -127,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
             "\U00011137\U00011138,\U00011139\U0001113A,\U0001113B\U0001113C\U0001113D", "1234567"},
         PasteReading {"Adlam digits with Adlam groups", &ffAdlmGN,
             "-\U0001E951\u2E41\U0001E952\U0001E953\U0001E954.\U0001E955", "-1234.5"},
+        PasteReading {"Garay digits, new in Unicode 16", &enUS,
+            "\U00010D41,\U00010D42\U00010D43\U00010D44.\U00010D45", "1234.5"},
+        PasteReading {"Tolong Siki digits, new in Unicode 17", &enUS,
+            "\U00011DE9\U00011DE8.\U00011DE0\U00011DE1", "98.01"},
+        PasteReading {"Eastern Pwo Karen digits, whose run starts where Myanmar Pao's ends", &enUS,
+            "\U000116DA\U000116E3", "09"},
         // Refused.
         PasteReading {"groups out of place", &enUS, "1,2,3", std::nullopt},
         PasteReading {"two points", &deDE, "1.2.3", std::nullopt},
@@ -141,6 +147,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
         PasteReading {"a huge exponent", &enUS, "1E99999999999999999999", std::nullopt},
         PasteReading {"an exponent without digits", &enUS, "1E+", std::nullopt},
         PasteReading {"digits of two scripts", &enUS, "1\u0662", std::nullopt},
+        PasteReading {
+            "digits of two scripts whose runs meet, Myanmar Pao 9 and Eastern Pwo Karen 0", &enUS,
+            "\U000116D9\U000116DA", std::nullopt},
         PasteReading {"groups out of place in another script", &deDE, "\u0661\u066C\u0662\u0663",
             std::nullopt},
         PasteReading {"text that is not UTF-8", &enUS, "1\xFF", std::nullopt},
@@ -198,7 +207,9 @@ INSTANTIATE_TEST_SUITE_P(Table, PasteAfterSeven,
         PasteIntoEntry {"en_US exponent", &enUS, "2.5E-7", "0.00000025"},
         PasteIntoEntry {"en_US space groups", &enUS, "1 000 000", "1000000."},
         PasteIntoEntry {"en_US exponent too long", &enUS, "1.5E+20", "7."},
-        PasteIntoEntry {"ar_EG Arabic-Indic digits", &arEG, "\u0663\u066B\u0661\u0664", "3.14"}),
+        PasteIntoEntry {"ar_EG Arabic-Indic digits", &arEG, "\u0663\u066B\u0661\u0664", "3.14"},
+        PasteIntoEntry {
+            "en_US Garay digits, new in Unicode 16", &enUS, "\U00010D42.\U00010D45", "2.5"}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
 
 } // namespace

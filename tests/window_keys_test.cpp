@@ -138,13 +138,13 @@ private slots:
                                       << "="
                                       << "5.";
         // Other scripts' digits, as the number rows of Persian, Hindi, Arabic, Bangla and Burmese
-        // layouts type them; Chakma's lie beyond 16 bits.
+        // layouts type them; Chakma's lie beyond 16 bits, and Garay's are new in Unicode 16.
         const struct {
             const char* row;
             char32_t three;
         } scripts[] = {{"Persian", U'\u06F3'}, {"Arabic-Indic", U'\u0663'},
             {"Devanagari", U'\u0969'}, {"Bengali", U'\u09E9'}, {"Myanmar", U'\u1043'},
-            {"full-width", U'\uFF13'}, {"Chakma", U'\U00011139'}};
+            {"full-width", U'\uFF13'}, {"Chakma", U'\U00011139'}, {"Garay", U'\U00010D43'}};
         for (const auto& script : scripts) {
             const QString three = QString::fromUcs4(&script.three, 1);
             QTest::addRow("%s 3", script.row) << int(script.three) << three << false << "73."
