@@ -10,7 +10,8 @@ The data file defaults to Debian's (apt-get install unicode-data); the DerivedAg
 gives its Unicode version and the characters that this version assigned. Make the table from the
 newest data that Debian ships, unstable's unicode-data: on an older Debian, unpack its .deb with
 dpkg-deb -x and name the UnicodeData.txt in it. The result is committed, so a build never runs
-this; the test DigitTable.AgreesWithQtOverAllOfUnicode checks it against Qt's own Unicode data.
+this; the test DigitTable.AgreesWithQtOverAllOfUnicode checks it against Qt's own Unicode data,
+and Build.digitTableCurrent says when the installed data is newer.
 """
 import os
 import re
