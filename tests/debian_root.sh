@@ -84,8 +84,16 @@ keep_downloads() {
     rm -rf "$archives"
 }
 
-# Runs the command $2 with bash inside the root, in its folder $1, with a clean environment.
-inside() {
+# Runs the command $2 with bash inside the root, in its folder $1, with a clean environment, in a
+# network namespace of its own: X servers, buses and their abstract sockets are the machine's
+# otherwise, and this machine's own tests run beside the root's. inside_online keeps the
+# machine's network, for apt.
+inside_online() {
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 \
         DEBIAN_FRONTEND=noninteractive bash -c "cd $1 && $2"
+}
+inside() {
+    unshare --net -- bash -c '{ ip link set lo up 2>/dev/null || true; } && "$@"' bash \
+        chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive bash -c "cd $1 && $2"
 }

@@ -48,7 +48,7 @@ name=$(basename "$dsc")
 step "a fresh minimal $release root"
 make_root "$release" "$work/minbase.tar.gz"
 # Debian's builders build as a user of their own (sid's minimal root may lack useradd).
-inside / "apt-get update -q >/dev/null && { command -v useradd >/dev/null \
+inside_online / "apt-get update -q >/dev/null && { command -v useradd >/dev/null \
     || apt-get install -y -q passwd >/dev/null; } && useradd --create-home builder" \
     || fail "no build user"
 for folder in first other; do
@@ -65,6 +65,13 @@ run_inside() {
         fail "$what failed (the whole log: $logs/$what.log)"
     }
 }
+run_online() {
+    local what=$1 folder=$2 command=$3
+    inside_online "$folder" "$command" >"$logs/$what.log" 2>&1 || {
+        tail -n 60 "$logs/$what.log"
+        fail "$what failed (the whole log: $logs/$what.log)"
+    }
+}
 run_as_builder() {
     local what=$1 folder=$2 command=$3
     inside "$folder" "runuser -u builder -- env HOME=/home/builder \
@@ -75,7 +82,7 @@ run_as_builder() {
 }
 
 step "apt-get build-dep"
-run_inside build-dep /build/first "apt-get install -y -q dpkg-dev \
+run_online build-dep /build/first "apt-get install -y -q dpkg-dev \
     && runuser -u builder -- dpkg-source -x $name source && apt-get build-dep -y -q ./source"
 grep -E '^(ii|hi) ' <(inside / "dpkg -l") | awk '{ print $2 " " $3 }' >"$logs/build-packages.txt"
 
@@ -90,7 +97,7 @@ grep -E '^[0-9]+% tests passed' "$logs/build.log" || fail "the build ran no test
     || fail "the compiler warns in the package build"
 
 step "blhc"
-run_inside tools /build "apt-get install -y -q --no-install-recommends blhc lintian \
+run_online tools /build "apt-get install -y -q --no-install-recommends blhc lintian \
     desktop-file-utils appstream man-db devscripts autopkgtest binutils"
 cp "$logs/build.log" "$root/build/build.log"
 inside /build "blhc --all build.log" >"$logs/blhc.txt" 2>&1 || true
@@ -163,7 +170,7 @@ rm -f "$work/minbase.tar.gz"
 
 if [ "$suite" = --suite ]; then
     step "the tests' packages"
-    run_inside test-packages /build/first/source "bash scripts/install-deps.sh --tests \
+    run_online test-packages /build/first/source "bash scripts/install-deps.sh --tests \
         && dpkg-query -W -f='\${Status}\n' | grep -c ' installed$'"
     echo "$(tail -n 1 "$logs/test-packages.log") packages installed"
     # The suite runs as root, as on the machine: the desktops' tests make users of their own.
