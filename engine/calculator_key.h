@@ -29,7 +29,8 @@ struct CalculatorKey {
 
     // Calls the key's operation on `operations`, with the caption where the operation takes one:
     // on the engine (CalculatorEngine), or on anything that offers the same six operations under
-    // the same names, such as a window's click handlers in front of the engine.
+    // the same names, such as a window's click handlers in front of the engine, which may take the
+    // digit and operator keys without their caption where they know the key otherwise.
     template <typename Operations> void press(Operations& operations) const;
     // The index in calculatorKeys of the key that bears `caption`, or calculatorKeys' size where
     // none does; at compile time too.
@@ -82,13 +83,19 @@ template <typename Operations> void CalculatorKey::press(Operations& operations)
 {
     switch (operation) {
     case Operation::EnterDigit:
-        operations.enterDigit(caption);
+        if constexpr (requires { operations.enterDigit(caption); })
+            operations.enterDigit(caption);
+        else
+            operations.enterDigit();
         break;
     case Operation::EnterPoint:
         operations.enterPoint();
         break;
     case Operation::ApplyOperator:
-        operations.applyOperator(caption);
+        if constexpr (requires { operations.applyOperator(caption); })
+            operations.applyOperator(caption);
+        else
+            operations.applyOperator();
         break;
     case Operation::ApplyPercent:
         operations.applyPercent();

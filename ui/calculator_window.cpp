@@ -98,14 +98,15 @@ struct Calculator::FaceChooser {
 
 // The six operations of a key, as the window takes them: each goes to its group's click handler,
 // which passes the engine the caption from the key table. The engine's key table says which
-// operation a key calls (CalculatorKey::press).
+// operation a key calls (CalculatorKey::press); a digit or operator handler finds the key by its
+// index in its group, so it takes no caption from there.
 struct Calculator::Clicks {
     Calculator& window;
     std::int16_t index;
 
-    void enterDigit(std::string_view) { window.Number_Click(index); }
+    void enterDigit() { window.Number_Click(index); }
     void enterPoint() { window.Decimal_Click(); }
-    void applyOperator(std::string_view) { window.Operator_Click(index); }
+    void applyOperator() { window.Operator_Click(index); }
     void applyPercent() { window.Percent_Click(); }
     void clearAll() { window.Cancel_Click(); }
     void clearEntry() { window.CancelEntry_Click(); }
