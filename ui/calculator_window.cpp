@@ -147,7 +147,6 @@ Calculator::Calculator(QWidget* parent) :
     colours.setColor(QPalette::Window, QColor(0, 0, 0));
     colours.setColor(QPalette::WindowText, QColor(255, 128, 0));
     m_readout->setPalette(colours);
-    m_readout->showText(QStringLiteral("0."));
 
     buildKeys(faces);
     m_announcer = new ResultAnnouncer(board);
