@@ -28,12 +28,15 @@ clang-format)
     ;;
 shellcheck)
     files=()
+    # (Build folders, and in a Debian package's tree its own copy of packaging/debian and its
+    # build folder, are not the sources.)
     while IFS= read -r -d '' file; do
         # A script without the ending: one whose first line names a shell.
         if [[ $file == *.sh ]] || head -n 1 "$file" | grep -qE '^#!.*[/ ](ba)?sh$'; then
             files+=("$file")
         fi
-    done < <(find . \( -path ./build -o -path ./.git \) -prune -o -type f \
+    done < <(find . \( -path ./build -o -path ./.git -o -path ./debian -o -path './obj-*' \) -prune \
+        -o -type f \
         \( -name '*.sh' -o ! -name '*.*' \) -print0 | sort -z)
     shellcheck "${files[@]}"
     echo "PASS: shellcheck finds nothing in ${#files[@]} shell scripts"
