@@ -76,6 +76,13 @@ bool isSpace(char32_t c)
         || c == narrowNoBreakSpace || c == mediumMathematicalSpace || c == ideographicSpace;
 }
 
+// A tab or a line break parts two numbers (two cells of a spreadsheet, two lines) and never
+// groups digits, though it is trimmed around a number as any space is.
+bool isBreak(char32_t c)
+{
+    return (c >= U'\t' && c <= U'\r') || c == lineSeparator || c == paragraphSeparator;
+}
+
 // The marks that text copied from right-to-left pages carries, and that Persian-script locales
 // put around a minus sign.
 bool isDirectionMark(char32_t c)
@@ -202,15 +209,15 @@ std::optional<std::string> PastedNumber::read(std::string_view bytes, const Nota
         zero = arabicSigns ? arabicIndicDigitZero : U'0';
 
     // The text with its digits as 0 to 9, its script's signs and the minus sign as ASCII's and
-    // every kind of space as " "; direction marks between a leading minus sign and the digits
-    // are dropped. The rest stays as pasted, the locale's separators among it.
+    // every kind of space but a tab or a line break as " "; direction marks between a leading minus
+    // sign and the digits are dropped. The rest stays as pasted, the locale's separators among it.
     std::string plain;
     for (const Character& c : text) {
         if (const char32_t digitZero = NumberText::digitZero(c.code); digitZero != 0)
             plain += static_cast<char>(U'0' + (c.code - digitZero));
         else if (c.code == minusSign)
             plain += '-';
-        else if (isSpace(c.code))
+        else if (isSpace(c.code) && !isBreak(c.code))
             plain += ' ';
         else if (const char sign = asciiSign(zero, c.code); sign != 0)
             plain += sign;

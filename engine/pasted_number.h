@@ -20,7 +20,8 @@ public:
         // The decimal separator, used whole; it is also the one in the entry text returned.
         std::string decimalSeparator = ".";
         // The group separator; empty where the locale does not group digits. Any kind of space
-        // here stands for every kind (plain, no-break, narrow no-break, ...).
+        // here stands for every kind (plain, no-break, narrow no-break, ...) but a tab or a line
+        // break, which part two numbers.
         std::string groupSeparator = ",";
         // Digits in the group next to the decimal separator, and in each group left of it
         // (3 and 3 in most locales, 3 and 2 in en_IN's 1,23,45,678).
@@ -37,7 +38,8 @@ public:
     // 3. an exponent form ("2.5E-7", "1e5", the mantissa's decimal sign "." "," or the
     //    locale's), written out plainly; refused when that plain form would hold more than
     //    15 significant digits or start below 1E-324, the smallest a double can hold;
-    // 4. spaces of any kind as groups of three, with "." "," or the locale's decimal sign.
+    // 4. spaces of any kind but tabs and line breaks as groups of three, with "." "," or the
+    //    locale's decimal sign.
     // Each reading is NumberText's, on the text with its digits as 0 to 9. The decimal digits
     // of any script that Unicode has (Arabic-Indic, Persian, Devanagari, full-width, Chakma,
     // Adlam, ...) read as 0 to 9, all of one script, with that script's own separators (Arabic
