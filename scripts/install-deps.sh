@@ -171,7 +171,7 @@ if [ "$(id -u)" -ne 0 ]; then
     command -v sudo >/dev/null || { echo "install-deps: run as root or install sudo" >&2; exit 1; }
     run_as_root=(sudo)
 fi
-manual_before=$(apt-mark showmanual | sort)
+manual_before=$(apt-mark showmanual)
 export DEBIAN_FRONTEND=noninteractive
 "${run_as_root[@]}" apt-get update -q
 apt_steps -y -q --no-install-recommends
@@ -179,7 +179,7 @@ if [ "$set_name" = package ]; then
     # apt marks what build-dep installs as installed by hand; the packages that building the
     # package brought are only the build's, and apt-get autoremove takes them once nothing else
     # needs them.
-    brought=$(comm -13 <(echo "$manual_before") <(apt-mark showmanual | sort))
+    brought=$(apt-mark showmanual | grep -vxF -e "$manual_before" || true)
     if [ -n "$brought" ]; then
         # (One name a line, as apt-mark takes them.)
         # shellcheck disable=SC2086
