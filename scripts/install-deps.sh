@@ -15,7 +15,8 @@
 #        install-deps.sh --engine   what building and testing the engine alone needs
 #        install-deps.sh --package  what building the Debian source and binary packages needs;
 #                                   what it installs is marked as installed automatically, so
-#                                   that apt-get autoremove removes it once nothing needs it
+#                                   that apt-get autoremove removes it once nothing needs it (but
+#                                   the compiler and its tools, build-essential, which apt keeps)
 #        install-deps.sh --tests    all of that, and what every test needs
 #        install-deps.sh --bench    all of that, and the desktop fonts of the benchmarks
 #        --check, with any of these and before or after it: installs nothing, names what the
