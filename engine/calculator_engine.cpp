@@ -110,11 +110,22 @@ void CalculatorEngine::enterDigit(std::string_view keyText)
     if (!guard.entered())
         return;
     const std::string& separator = m_numbers.decimalSeparator();
-    // Only a text longer than the digits it may hold (it has its separator too) needs counting.
-    if (m_entryState.holdsText(tagNums) && m_readoutText.size() > entryDigits
-        && m_numbers.significantDigits(m_readoutText) >= entryDigits) {
-        m_host.refuseKey();
-        return;
+    // Only a text longer than the digits it may hold (it has its separator too) needs reading.
+    if (m_entryState.holdsText(tagNums) && m_readoutText.size() > entryDigits) {
+        std::optional<NumberText> entry = NumberText::read(m_readoutText, separator);
+        if (entry && entry->significantDigits() >= entryDigits) {
+            m_host.refuseKey();
+            return;
+        }
+        // Only digits after the point take an entry below 1E-307, where a double holds fewer
+        // digits, down to none: the entry would calculate as another number than it shows.
+        if (entry && m_pointEntered != 0) {
+            entry->fraction += keyText;
+            if (!entry->showsAsWritten()) {
+                m_host.refuseKey();
+                return;
+            }
+        }
     }
     if (!m_entryState.holdsText(tagNums)) {
         setReadout(separator);
@@ -268,7 +279,7 @@ bool CalculatorEngine::pasteNumber(std::string_view pasted)
         return false;
     const std::string& separator = m_numbers.decimalSeparator();
     const std::optional<NumberText> number = NumberText::read(pasted, separator);
-    if (!number || number->significantDigits() > entryDigits) {
+    if (!number || number->significantDigits() > entryDigits || !number->showsAsWritten()) {
         m_host.refuseKey();
         return false;
     }

@@ -24,7 +24,8 @@ namespace oxilc {
 class CalculatorEngine {
 public:
     // The most significant digits that an entry holds, so every operand is exactly the number
-    // shown (a double keeps 15 decimal digits whatever they are).
+    // shown (a double keeps any 15 decimal digits from 1E-307 to 1E+308; below, entries hold
+    // only the digits that their double does).
     static constexpr std::size_t entryDigits = ShortDecimal::maxDigits;
     // The divide-by-zero warning, in English.
     //: The warning shown for a division by zero.
@@ -48,7 +49,9 @@ public:
     // A digit key: starts a new entry unless one is being typed (briefly showing the separator
     // alone), puts the digit ahead of the trailing separator or, after the point, at the end,
     // and puts a pending minus sign in front. An entry that already holds entryDigits
-    // significant digits refuses it: nothing changes or shows, and the host hears refuseKey.
+    // significant digits refuses it: nothing changes or shows, and the host hears refuseKey. So
+    // does an entry below 2.2E-308 where the digit would make a number that its double does not
+    // show (NumberText::showsAsWritten): 0. with 323 zeros takes a 5 (5E-324) but no 1.
     void enterDigit(std::string_view keyText);
     // Key ".": starts «0.» (or «-0.» under a pending minus) unless an entry is being typed;
     // later digits go after the separator. A second point changes nothing.
@@ -72,7 +75,8 @@ public:
     void eraseLast();
     // A pasted number as PastedNumber::read gives it, read by NumberText::read under the
     // engine's separator: an optional "-", ASCII digits and optionally the separator with
-    // digits, at least one digit and at most entryDigits significant ones. It replaces the
+    // digits, at least one digit and at most entryDigits significant ones, and a number that its
+    // double shows (NumberText::showsAsWritten). It replaces the
     // number being typed, or starts one, as if its keys had been typed after CE («42» shows
     // «42.», «.5» shows «0.5» with the point typed); a pending minus sign flips its sign.
     // Shows it once and returns true; any other text (the empty one of an unreadable clipboard

@@ -32,7 +32,8 @@ public:
     // Called for the divide-by-zero warning; returns once the user has dismissed the modal box.
     virtual void showWarning(std::string_view message, std::string_view title) = 0;
     // Called when the engine refuses a key or a paste, so the person hears that it was not
-    // taken: a sixteenth digit or a text that is no number changes nothing; an operator key
+    // taken: a sixteenth digit, a digit or a paste that would show another number than the one
+    // calculated with, or a text that is no number changes nothing; an operator key
     // while the calculation is stuck shows nothing new, but still counts a typed number as an
     // operand and makes the key the pending operator, as every operator key does.
     virtual void refuseKey() = 0;

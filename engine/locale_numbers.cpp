@@ -87,7 +87,7 @@ std::string LocaleNumbers::formatNumber(double number) const
     if (number == 0.0)
         return "0";
 
-    const ShortDecimal decimal = ShortDecimal::rounded(number);
+    const ShortDecimal decimal = ShortDecimal::shown(number);
     const bool negative = decimal.coefficient() < 0;
     const std::string digits
         = std::to_string(negative ? -decimal.coefficient() : decimal.coefficient());

@@ -45,11 +45,12 @@ public:
     double parseNumber(std::string_view text) const;
 
     // Writes the number rounded to 15 significant digits, trailing zeros dropped, as a person
-    // reads it (0.1 + 0.2 is «0.3»): plainly while the decimal exponent of the rounded number is
-    // within -5..14 ("15", "2.5", "0.00001", "123456789012345"), otherwise as "1.5E+20" or
-    // "2.5E-7". No grouping; -0 is "0"; non-finite values are "Infinity", "-Infinity" and "NaN".
-    // parseNumber reads the text back as a short decimal, the same double whenever the number
-    // was one.
+    // reads it (0.1 + 0.2 is «0.3»), and below 2.2E-308 only the digits that its double holds
+    // there (ShortDecimal::shown: 5E-324, not 4.94065645841247E-324): plainly while the decimal
+    // exponent of the rounded number is within -5..14 ("15", "2.5", "0.00001", "123456789012345"),
+    // otherwise as "1.5E+20" or "2.5E-7". No grouping; -0 is "0"; non-finite values are "Infinity",
+    // "-Infinity" and "NaN". parseNumber reads the text back as a short decimal, the same double
+    // whenever the number was one.
     std::string formatNumber(double number) const;
 
 private:

@@ -4,9 +4,11 @@
 #include "engine/number_text.h"
 
 #include "engine/double_reader.h"
+#include "engine/short_decimal.h"
 #include "engine/unicode_digits.inc"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <limits>
 #include <system_error>
@@ -22,6 +24,10 @@ static_assert(std::is_sorted(std::begin(digitZeros), std::end(digitZeros)));
 // Exponents are clamped at the text's length plus this, more than the 324 decimal places that a
 // double reaches beyond 1 either way.
 constexpr long long exponentMargin = 400;
+
+// The decimal exponents of leading digits whose numbers are normal doubles whatever digits follow:
+// from 1E-307 (the smallest normal double is 2.2E-308) to 9.99...E+307 (the largest is 1.8E+308).
+constexpr long long lowestNormalMagnitude = -307, highestNormalMagnitude = 307;
 
 std::optional<NumberText> readText(std::string_view text, std::string_view decimalSeparator,
     const NumberText::Grouping& grouping, bool exponentAllowed)
@@ -155,6 +161,28 @@ double NumberText::value() const
     // underflow, and each rounds the IEEE way, to infinity or to zero, keeping the sign.
     const double limit = magnitude() >= 0 ? std::numeric_limits<double>::infinity() : 0.0;
     return negative ? -limit : limit;
+}
+
+bool NumberText::showsAsWritten() const
+{
+    const std::size_t length = significantDigits();
+    const long long leading = magnitude();
+    // There any decimal of 15 digits reads back from its double, as a normal double holds 15.95.
+    if (length == 0
+        || (length <= ShortDecimal::maxDigits && leading >= lowestNormalMagnitude
+            && leading <= highestNormalMagnitude))
+        return true;
+    const double number = value();
+    if (!std::isfinite(number) || number == 0.0)
+        return false;
+    const ShortDecimal shown = ShortDecimal::shown(number);
+    const std::int64_t coefficient = shown.coefficient();
+    const std::string shownDigits = std::to_string(coefficient < 0 ? -coefficient : coefficient);
+    std::string digits = whole + fraction;
+    digits.erase(0, digits.size() - length);
+    digits.erase(digits.find_last_not_of('0') + 1);
+    return digits == shownDigits
+        && leading == shown.exponent() + static_cast<long long>(shownDigits.size()) - 1;
 }
 
 std::string NumberText::text(std::string_view decimalSeparator) const

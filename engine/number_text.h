@@ -66,6 +66,12 @@ struct NumberText {
     // The double nearest to the number; a magnitude beyond a double's range gives ±infinity or
     // ±0, as IEEE rounding would.
     double value() const;
+    // Whether the double nearest to the number is shown as this very number (ShortDecimal::shown,
+    // trailing zeros aside), so that the number calculated with is the one a person reads. True
+    // for zero and for every number of at most 15 significant digits from 1E-307 to below
+    // 1E+308; false for one that rounds to zero or infinity, and for one below 2.2E-308 that has
+    // more digits than its double holds there (4.9E-324 is the double 5E-324).
+    bool showsAsWritten() const;
     // The number written back without groups or exponent: an optional "-", the whole digits
     // and, where there was a point, `decimalSeparator` as given and the fraction.
     std::string text(std::string_view decimalSeparator) const;

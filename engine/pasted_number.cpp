@@ -138,7 +138,8 @@ std::optional<std::vector<Character>> decode(std::string_view bytes)
 }
 
 // Rule 3's number written out plainly; nothing where that holds more than 15 significant
-// digits or digits ahead of the point, or starts below a double's smallest.
+// digits or digits ahead of the point, or starts below a double's smallest (so that no exponent
+// writes out a text of more than 340 characters).
 std::optional<NumberText> writtenOut(const NumberText& number)
 {
     NumberText plain;
@@ -246,16 +247,21 @@ std::optional<std::string> PastedNumber::read(std::string_view bytes, const Nota
             {".", {" "}}};
     }
 
+    // The first reading of the whole text is the number a person sees; one that calculates as
+    // another is refused, as a number of more digits than a double holds is.
     for (const Reading& reading : readings) {
-        if (const auto number = NumberText::read(plain, reading.decimal, reading.grouping))
+        if (const auto number = NumberText::read(plain, reading.decimal, reading.grouping)) {
+            if (!number->showsAsWritten())
+                return std::nullopt;
             return number->text(notation.decimalSeparator);
+        }
     }
     for (const std::string_view exponentDecimal : exponentDecimals) {
         const std::optional<NumberText> number
             = NumberText::readWithExponent(plain, exponentDecimal);
         if (number && number->exponentMarked) {
             const std::optional<NumberText> written = writtenOut(*number);
-            if (!written)
+            if (!written || !written->showsAsWritten())
                 return std::nullopt;
             return written->text(notation.decimalSeparator);
         }

@@ -37,9 +37,11 @@ public:
     //    (1.234,5), each with its groups in place or without any;
     // 3. an exponent form ("2.5E-7", "1e5", the mantissa's decimal sign "." "," or the
     //    locale's), written out plainly; refused when that plain form would hold more than
-    //    15 significant digits or start below 1E-324, the smallest a double can hold;
+    //    15 significant digits;
     // 4. spaces of any kind but tabs and line breaks as groups of three, with "." "," or the
     //    locale's decimal sign.
+    // The number that wins is refused where it is not the number that its double shows
+    // (NumberText::showsAsWritten): 1E-324 calculates as 0, and 4.9E-324 as 5E-324.
     // Each reading is NumberText's, on the text with its digits as 0 to 9. The decimal digits
     // of any script that Unicode has (Arabic-Indic, Persian, Devanagari, full-width, Chakma,
     // Adlam, ...) read as 0 to 9, all of one script, with that script's own separators (Arabic
@@ -52,11 +54,12 @@ public:
     // A text longer than longestText bytes is refused at once, before a byte of it is decoded.
     static std::optional<std::string> read(std::string_view text, const Notation& notation);
 
-    // The longest text, in bytes, that read() reads. The longest number it can give is the
-    // smallest double written out: "0.", 323 zeros and 15 digits, 340 characters. Even in a
-    // script whose digits take four bytes each, with a three-byte sign between every two digits
-    // and blanks around, that stays under 2,500 bytes; so no number that a person copies is
-    // refused, while a clipboard of megabytes is refused without reading it.
+    // The longest text, in bytes, that read() reads. The longest number it can give has 324
+    // places after the point, 15 digits below 1E-309 written out: "-0.", 309 zeros and 15
+    // digits, 327 characters. Even in a script whose digits take four bytes each, with a three-byte
+    // sign between every two digits and blanks around, that stays under 2,500 bytes; so no number
+    // that a person copies is refused, while a clipboard of megabytes is refused without reading
+    // it.
     static constexpr std::size_t longestText = 4096;
 };
 

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -23,6 +24,33 @@ constexpr int widestAlignment = 17;
 
 } // namespace
 
+ShortDecimal ShortDecimal::ofScientific(const char* first, const char* last)
+{
+    std::int64_t coefficient = 0;
+    int places = 0; // digits after the point
+    const char* c = first;
+    const bool negative = *c == '-';
+    if (negative)
+        ++c;
+    bool point = false;
+    for (; *c != 'e'; ++c) {
+        if (*c == '.') {
+            point = true;
+        } else {
+            coefficient = coefficient * 10 + (*c - '0');
+            places += point ? 1 : 0;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(*(c + 1) == '+' ? c + 2 : c + 1, last, exponent);
+    exponent -= places;
+    while (coefficient != 0 && coefficient % 10 == 0) {
+        coefficient /= 10;
+        ++exponent;
+    }
+    return ShortDecimal(negative ? -coefficient : coefficient, exponent);
+}
+
 ShortDecimal ShortDecimal::rounded(double finite)
 {
     if (finite == 0.0)
@@ -32,29 +60,28 @@ ShortDecimal ShortDecimal::rounded(double finite)
     const auto end = std::to_chars(
         std::begin(buffer), std::end(buffer), finite, std::chars_format::scientific, maxDigits - 1)
                          .ptr;
-    std::int64_t coefficient = 0;
-    const char* c = buffer;
-    const bool negative = *c == '-';
-    if (negative)
-        ++c;
-    for (; *c != 'e'; ++c)
-        if (*c != '.')
-            coefficient = coefficient * 10 + (*c - '0');
-    int exponent = 0;
-    std::from_chars(*(c + 1) == '+' ? c + 2 : c + 1, end, exponent);
-    exponent -= maxDigits - 1;
-    while (coefficient % 10 == 0) {
-        coefficient /= 10;
-        ++exponent;
-    }
-    return ShortDecimal(negative ? -coefficient : coefficient, exponent);
+    return ofScientific(buffer, end);
+}
+
+ShortDecimal ShortDecimal::shown(double finite)
+{
+    if (finite == 0.0 || std::abs(finite) >= std::numeric_limits<double>::min())
+        return rounded(finite);
+    // The shortest text that reads back as the double: at most 17 digits.
+    char buffer[32];
+    const auto end
+        = std::to_chars(std::begin(buffer), std::end(buffer), finite, std::chars_format::scientific)
+              .ptr;
+    const ShortDecimal shortest = ofScientific(buffer, end);
+    return shortest.magnitude() < static_cast<std::uint64_t>(digitLimit) ? shortest
+                                                                         : rounded(finite);
 }
 
 std::optional<ShortDecimal> ShortDecimal::of(double number)
 {
     if (!std::isfinite(number))
         return std::nullopt;
-    const ShortDecimal decimal = rounded(number);
+    const ShortDecimal decimal = shown(number);
     if (decimal.toDouble() != number)
         return std::nullopt;
     return decimal;

@@ -13,8 +13,8 @@ namespace oxilc {
 // A decimal of at most 15 significant digits, coefficient × 10^exponent, and the arithmetic that
 // gives a person's answer: 0.1 + 0.2 is 0.3, not the double next to it.
 //
-// A double is a short decimal when it is the double that its own 15-digit text reads back as:
-// every number typed with at most 15 significant digits is one, and so is every shown result.
+// A double is a short decimal when it is the double that its own shown text reads back as: every
+// number that an entry takes is one, and so is every shown result.
 class ShortDecimal {
 public:
     static constexpr int maxDigits = 15;
@@ -23,8 +23,14 @@ public:
 
     // A finite double rounded to 15 significant digits, correctly from its exact binary value.
     static ShortDecimal rounded(double finite);
-    // The short decimal that `number` is, or nothing for a double that is none (1/3, a sum that
-    // carries 17 digits, infinity, NaN). Zero of either sign is the decimal 0.
+    // The decimal that a person is shown for a finite double: rounded(finite) from 2.2E-308, the
+    // smallest normal double, on. Below that a double holds fewer digits, so it is the fewest that
+    // read back as the same double (5E-324 for the smallest double, not 4.94065645841247E-324),
+    // and rounded(finite) only where that takes more than 15.
+    static ShortDecimal shown(double finite);
+    // The short decimal that `number` is, its shown decimal where that reads back as `number`;
+    // nothing for a double that is none (1/3, a sum that carries 17 digits, infinity, NaN). Zero
+    // of either sign is the decimal 0.
     static std::optional<ShortDecimal> of(double number);
 
     // left (op) right: when both are short decimals and their exact answer is a decimal of at
@@ -46,6 +52,9 @@ private:
         m_exponent(exponent)
     {
     }
+
+    // Reads std::to_chars' scientific form, "[-]d[.ddd]e±XX", of at most 18 digits.
+    static ShortDecimal ofScientific(const char* first, const char* last);
 
     // Every sum, product and check below fits in 128 bits: 15 digits times 10^17 is 10^32.
     // Strips trailing zeros from ±magnitude × 10^exponent; nothing when more than 15 digits

@@ -54,6 +54,14 @@ public:
     CalculatorEngine engine;
 };
 
+// Numbers written out near the end of a double's range, where "." stands for the separator.
+const std::string zerosToTheSmallest(323, '0'); // the zeros after the point ahead of 5E-324
+const std::string smallestDouble = "0." + zerosToTheSmallest + "5";
+const std::string belowTheSmallest = "0." + zerosToTheSmallest + "1"; // 1E-324, a double's 0
+// 1.2347E-320 holds five digits: 1.2345E-320 would calculate as 1.2347E-320.
+const std::string fiveDigitsHeld = "0." + std::string(319, '0') + "12347";
+const std::string moreDigitsThanHeld = "0." + std::string(319, '0') + "12345";
+
 const std::vector<Scenario>& scenarios()
 {
     static const std::vector<Scenario> table = {
@@ -323,6 +331,14 @@ INSTANTIATE_TEST_SUITE_P(Table, ExactAnswers,
                 "42548356 + 98.389476154 - 42548454.3894762 =", "-4.4703483581543E-8"},
             AnswerCase {"a tiny exact product", ".000001 X .000001 =", "1E-12"},
             AnswerCase {"0.00001 is still plain", ".001 X .01 =", "0.00001"},
+            AnswerCase {"the smallest double shows the one digit it holds",
+                smallestDouble + " X 1 =", "5E-324"},
+            AnswerCase {"a product below 1E-308 shows the digits its double holds",
+                "." + std::string(322, '0') + "1 X 3 =", "3E-323"},
+            AnswerCase {"a quotient below 1E-308 shows the digits its double holds",
+                "." + std::string(319, '0') + "1 / 3 =", "3.335E-321"},
+            AnswerCase {"15 digits just above 1E-308 stay",
+                "." + std::string(307, '0') + "222507385850721 X 1 =", "2.22507385850721E-308"},
             AnswerCase {"a product below a double's range is 0",
                 "." + std::string(200, '0') + "1 X ." + std::string(200, '0') + "1 =", "0"},
             AnswerCase {
@@ -349,7 +365,7 @@ TEST(EngineStart, NewEngineHoldsEmptyValuesUntilReset)
 // The whole sequence of calls the host sees for one key, after some keys already pressed.
 struct HostCallsCase {
     const char* intent;
-    const char* before;
+    std::string before;
     const char* key;
     std::vector<std::string> events;
 };
@@ -380,6 +396,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HostCalls,
         HostCallsCase {"a division by zero warns, then shows the accumulator", "6 / 0", "=",
             {"warning OxilC Error: Can't divide by zero", "readout 6."}},
         HostCallsCase {"the percent key shows once", "7", "%", {"readout 0.07"}},
+        HostCallsCase {"a digit that would calculate as 0 is refused", "." + zerosToTheSmallest,
+            "1", {"refused"}},
         HostCallsCase {"an operator key while stuck after two percent keys is refused", "5 + 3 % %",
             "+", {"refused"}},
         HostCallsCase {"and so is equals, with a number typed", "5 + 3 % % 2", "=", {"refused"}},
@@ -469,7 +487,7 @@ TEST_P(PasteNumber, ReplacesTheEntryAsIfTyped)
     f.host.forget();
     const bool taken = f.engine.pasteNumber(localized(row.pasted, separator));
     EXPECT_EQ(taken, row.shown != nullptr) << row.intent;
-    if (taken) {
+    if (row.shown != nullptr) {
         EXPECT_EQ(
             f.host.events, std::vector<std::string> {"readout " + localized(row.shown, separator)})
             << row.intent;
@@ -511,7 +529,15 @@ INSTANTIATE_TEST_SUITE_P(Table, PasteNumber,
                 "-0.00123456789012345", "", "-0.00123456789012345"},
             PasteCase {
                 "16 significant digits are refused", "7", "1234567890123456", nullptr, "", "7."},
-            PasteCase {"trailing zeros count", "7", "1.000000000000000", nullptr, "", "7."}),
+            PasteCase {"trailing zeros count", "7", "1.000000000000000", nullptr, "", "7."},
+            PasteCase {"the smallest double is taken", "", smallestDouble.c_str(),
+                smallestDouble.c_str(), "X 1 =", "5E-324"},
+            PasteCase {"a number that calculates as 0 is refused, so nothing is divided by it",
+                "1 /", belowTheSmallest.c_str(), nullptr, "=", "1."},
+            PasteCase {"below 1E-308 the digits that a double holds are taken", "",
+                fiveDigitsHeld.c_str(), fiveDigitsHeld.c_str(), "X 1 =", "1.2347E-320"},
+            PasteCase {"below 1E-308 more digits than the double holds are refused", "7",
+                moreDigitsThanHeld.c_str(), nullptr, "", "7."}),
         ::testing::Values(".", "\u066B")),
     separatorRowName);
 
@@ -557,18 +583,20 @@ TEST(EngineLimits, OperandCountStopsAtItsLargestValue)
     EXPECT_EQ(f.engine.readoutText(), "6");
 }
 
-TEST(EngineLimits, TenThousandLeadingZerosAfterThePointAreAnEntry)
+TEST(EngineLimits, TenThousandLeadingZerosAfterThePointAreAnEntryOfZero)
 {
     EngineFixture f(",");
     f.engine.enterPoint();
     for (int i = 0; i < 10000; ++i)
         f.engine.enterDigit("0");
+    // Every zero was taken: none counts toward the 15 significant digits. A digit after them
+    // would show a number that calculates as 0, and is refused.
+    EXPECT_EQ(std::count(f.host.events.begin(), f.host.events.end(), "refused"), 0);
     f.engine.enterDigit("1");
-    // Every zero was taken: none counts toward the 15 significant digits.
-    EXPECT_EQ(f.engine.readoutText(), "0," + std::string(10000, '0') + "1");
+    EXPECT_EQ(f.engine.readoutText(), "0," + std::string(10000, '0'));
+    EXPECT_EQ(f.host.events.back(), "refused");
     pressKeys(f.engine, "+ 1 =");
     EXPECT_EQ(f.engine.readoutText(), "1");
-    EXPECT_EQ(std::count(f.host.events.begin(), f.host.events.end(), "refused"), 0);
 }
 
 // An entry of 15 significant digits, then one more key: a digit is refused without a trace,
@@ -577,7 +605,7 @@ struct EntryDigitsCase {
     const char* intent;
     std::string keys;
     const char* key;
-    const char* readout; // after the key; "." stands for the separator
+    std::string readout; // after the key; "." stands for the separator
     bool refused;
     const char* then = "";
     const char* after = nullptr; // the readout after `then`
@@ -628,7 +656,14 @@ INSTANTIATE_TEST_SUITE_P(Table, EntryDigits,
             EntryDigitsCase {"Backspace makes room for a digit", "123456789012345", "⌫",
                 "12345678901234.", false, "9", "123456789012349."},
             EntryDigitsCase {"the next operand starts afresh", "123456789012345 +", "6", "6.",
-                false, "=", "123456789012351"}),
+                false, "=", "123456789012351"},
+            EntryDigitsCase {"a digit that would calculate as 0 is refused",
+                "." + zerosToTheSmallest, "1", "0." + zerosToTheSmallest, true,
+                "5 X 1 =", "5E-324"},
+            EntryDigitsCase {"below 1E-308 a digit more than the double holds is refused",
+                moreDigitsThanHeld.substr(0, moreDigitsThanHeld.size() - 1), "5",
+                moreDigitsThanHeld.substr(0, moreDigitsThanHeld.size() - 1), true, "7",
+                fiveDigitsHeld.c_str()}),
         ::testing::Values(".", "\u066B")),
     separatorRowName);
 

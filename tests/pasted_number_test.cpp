@@ -3,12 +3,16 @@
 
 #include "engine/calculator_engine.h"
 #include "engine/pasted_number.h"
+#include "tests/press_key.h"
 #include "tests/recording_host.h"
 #include "tests/row_name.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -39,11 +43,12 @@ std::string paddedFive(std::size_t length)
 const std::string fiveAtTheBound = paddedFive(PastedNumber::longestText);
 const std::string fiveOverTheBound = paddedFive(PastedNumber::longestText + 1);
 
-// The longest number that a paste can give, the smallest double written out ("-0.", 323 zeros,
-// 494065645841247), in Adlam's four-byte digits.
-std::string smallestDoubleInAdlam()
+// A number as long as a paste can give, 324 places after the point: 15 digits that the double
+// nearest 1.71742366313915E-310 holds ("-0.", 309 zeros, 171742366313915), in Adlam's four-byte
+// digits.
+std::string longestEntryInAdlam()
 {
-    const std::string digits = "0" + std::string(323, '0') + "494065645841247";
+    const std::string digits = "0" + std::string(309, '0') + "171742366313915";
     std::string adlam = "-";
     for (std::size_t i = 0; i < digits.size(); ++i) {
         adlam += "\xF0\x9E\xA5";
@@ -53,8 +58,9 @@ std::string smallestDoubleInAdlam()
     }
     return adlam;
 }
-const std::string smallestDoubleAdlam = smallestDoubleInAdlam();
-const std::string smallestDoubleEntry = "-0." + std::string(323, '0') + "494065645841247";
+const std::string longestEntryAdlam = longestEntryInAdlam();
+const std::string longestEntry = "-0." + std::string(309, '0') + "171742366313915";
+const std::string belowTheSmallestDouble = "0." + std::string(323, '0') + "1";
 
 struct PasteReading {
     const char* intent;
@@ -106,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
         PasteReading {"the program's own de_DE writing", &deDE, "-2,5E+3", "-2500"},
         PasteReading {"the largest that fits", &enUS, "9.99999999999999E+14", "999999999999999"},
         PasteReading {
-            "the smallest a double holds", &enUS, "4.9E-324", "0." + std::string(323, '0') + "49"},
+            "the smallest a double holds", &enUS, "5E-324", "0." + std::string(323, '0') + "5"},
+        PasteReading {"below 1E-308 the digits that a double holds", &enUS, "1.2347E-320",
+            "0." + std::string(319, '0') + "12347"},
+        PasteReading {"15 digits just above 1E-308", &enUS, "2.22507385850721E-308",
+            "0." + std::string(307, '0') + "222507385850721"},
         // Spaces as groups in any locale, with either decimal sign.
         PasteReading {"SI style with a point", &deDE, "1 234 567.89", "1234567,89"},
         PasteReading {"SI style with a comma", &enUS, "1\u2009234,5", "1234.5"},
@@ -145,6 +155,15 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
         PasteReading {"a blank that groups nothing", &enUS, "1 2", std::nullopt},
         PasteReading {"an exponent of 21 plain digits", &enUS, "1.5E+20", std::nullopt},
         PasteReading {"an exponent below any double", &enUS, "1E-330", std::nullopt},
+        PasteReading {"a number that calculates as 0", &enUS, "1e-324", std::nullopt},
+        PasteReading {
+            "half the smallest double, which calculates as 0", &enUS, "2.47e-324", std::nullopt},
+        PasteReading {"written out, a number that calculates as 0", &enUS,
+            belowTheSmallestDouble.c_str(), std::nullopt},
+        PasteReading {
+            "more digits than the smallest double holds", &enUS, "4.9E-324", std::nullopt},
+        PasteReading {"below 1E-308 more digits than a double holds", &enUS,
+            "1.23456789012345e-320", std::nullopt},
         PasteReading {"a tab between digits parts two numbers", &enUS, "12\t345", std::nullopt},
         PasteReading {
             "a line break between digits parts two numbers", &enUS, "1\n234", std::nullopt},
@@ -161,8 +180,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PastedNumberReading,
             std::nullopt},
         PasteReading {"text that is not UTF-8", &enUS, "1\xFF", std::nullopt},
         // The bound on a text's length, far above the longest number.
-        PasteReading {"the smallest double written out in Adlam digits", &ffAdlmGN,
-            smallestDoubleAdlam.c_str(), smallestDoubleEntry},
+        PasteReading {"the longest number written out in Adlam digits", &ffAdlmGN,
+            longestEntryAdlam.c_str(), longestEntry},
         PasteReading {"a text as long as the bound", &enUS, fiveAtTheBound.c_str(), "5"},
         PasteReading {
             "a text one byte over the bound", &enUS, fiveOverTheBound.c_str(), std::nullopt}),
@@ -216,10 +235,36 @@ INSTANTIATE_TEST_SUITE_P(Table, PasteAfterSeven,
         PasteIntoEntry {"en_US exponent too long", &enUS, "1.5E+20", "7."},
         PasteIntoEntry {"en_US two cells of a spreadsheet row", &enUS, "12\t345", "7."},
         PasteIntoEntry {"en_US a cell with its line break", &enUS, "\n42\n", "42."},
+        PasteIntoEntry {"en_US a number that calculates as 0", &enUS, "1e-324", "7."},
         PasteIntoEntry {"ar_EG Arabic-Indic digits", &arEG, "\u0663\u066B\u0661\u0664", "3.14"},
         PasteIntoEntry {
             "en_US Garay digits, new in Unicode 16", &enUS, "\U00010D42.\U00010D45", "2.5"}),
     [](const auto& info) { return testing::rowName(info.param.intent); });
+
+// Below 2.2E-308 a result shows only the digits that its double holds; copied and pasted back,
+// that text is taken and calculates as the number it shows, whatever the number's magnitude.
+TEST(PastedResult, BelowTheNormalRangeCalculatesAsShown)
+{
+    std::mt19937_64 random(20261214);
+    constexpr std::uint64_t fractionBits = 0x000F'FFFF'FFFF'FFFF; // a subnormal's, its exponent 0
+    constexpr std::uint64_t signBit = 0x8000'0000'0000'0000;
+    for (int i = 0; i < 3000; ++i) {
+        // Fractions shifted right by 0 to 52 bits, so that every magnitude down to 5E-324 comes.
+        const std::uint64_t fraction = (random() & fractionBits) >> (random() % 53);
+        const double tiny = std::bit_cast<double>((random() & signBit) | fraction);
+        if (tiny == 0.0)
+            continue;
+        testing::RecordingHost host;
+        CalculatorEngine engine(host, ".");
+        engine.resetState();
+        const std::string shown = engine.numbers().formatNumber(tiny);
+        const std::optional<std::string> entry = PastedNumber::read(shown, enUS);
+        ASSERT_TRUE(entry) << shown;
+        ASSERT_TRUE(engine.pasteNumber(*entry)) << shown;
+        testing::pressKeys(engine, "X 1 =");
+        ASSERT_EQ(engine.readoutText(), shown);
+    }
+}
 
 } // namespace
 } // namespace oxilc
