@@ -21,7 +21,9 @@ public:
 
     enum class Operation { Add, Subtract, Multiply, Divide };
 
-    // A finite double rounded to 15 significant digits, correctly from its exact binary value.
+    // A finite double rounded to 15 significant digits, correctly from its exact binary value: a
+    // double that lies exactly halfway keeps the even digit (100000000000002.5 gives
+    // 100000000000002, 100000000000003.5 gives 100000000000004).
     static ShortDecimal rounded(double finite);
     // The decimal that a person is shown for a finite double: rounded(finite) from 2.2E-308, the
     // smallest normal double, on. Below that a double holds fewer digits, so it is the fewest that
