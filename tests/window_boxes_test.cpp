@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using oxilc::Value;
 
@@ -50,6 +52,59 @@ private slots:
         QCOMPARE(m_window->engine().operandCount(), 1);
         click("=");
         QCOMPARE(readout()->text(), local("15"));
+    }
+
+    // The About box opens inside the free area of the window's screen however small that is (a
+    // small screen, a large scale factor), with its OK button; its text wraps to the width there,
+    // and where it is taller still it scrolls, from the keyboard too. Where the box fits as Qt
+    // lays it out, its text shows whole.
+    void aboutBoxInsideTheScreen()
+    {
+        bool answered = false;
+        answerNextBox(
+            [](QMessageBox* box) {
+                const QRect free = box->screen()->availableGeometry();
+                const QRect frame = box->frameGeometry();
+                QVERIFY2(free.contains(frame),
+                    qPrintable(QStringLiteral("box %1,%2 %3x%4 on %5x%6")
+                                   .arg(frame.x())
+                                   .arg(frame.y())
+                                   .arg(frame.width())
+                                   .arg(frame.height())
+                                   .arg(free.width())
+                                   .arg(free.height())));
+                const QAbstractButton* ok = box->button(QMessageBox::Ok);
+                QVERIFY(ok->isVisible());
+                QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint()), ok->size())));
+                QLabel* text = nullptr;
+                for (QLabel* label : box->findChildren<QLabel*>())
+                    if (label->text() == box->text())
+                        text = label;
+                QVERIFY(text != nullptr && text->isVisible());
+                // Wrapped within the box's width, and as tall as the wrapped text.
+                QVERIFY(text->mapTo(box, QPoint(text->width(), 0)).x() <= box->width());
+                QVERIFY(text->height() >= text->heightForWidth(text->width()));
+                auto* scroll = qobject_cast<QScrollArea*>(
+                    text->parentWidget() ? text->parentWidget()->parentWidget() : nullptr);
+                if (scroll == nullptr) {
+                    QVERIFY(box->rect().contains(QRect(text->mapTo(box, QPoint()), text->size())));
+                    return;
+                }
+                // (The scroll bar shows once the scroll area has laid itself out.)
+                QScrollBar* bar = scroll->verticalScrollBar();
+                QTRY_VERIFY(bar->isVisible());
+                QCOMPARE(bar->maximum(), text->height() - scroll->viewport()->height());
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), scroll);
+                while (bar->value() < bar->maximum()) {
+                    const int before = bar->value();
+                    QTest::keyClick(scroll, Qt::Key_PageDown);
+                    QVERIFY(bar->value() > before);
+                }
+            },
+            &answered);
+        m_window->menuBar()->actions().constFirst()->trigger();
+        QTRY_VERIFY(answered);
     }
 
     // The About command from the keyboard alone: F10 highlights it and Enter, Space or Alt+A

@@ -3,6 +3,7 @@
 
 #include "ui/calculator_window.h"
 
+#include "ui/about_box.h"
 #include "ui/embedded_image.h"
 #include "ui/menu_bar_keys.h"
 #include "ui/picture_board.h"
@@ -375,8 +376,7 @@ void Calculator::About_Click()
 {
     // Shown without a nested event loop, so the command returns at once (a screen reader's
     // action on the menu command does too); modality keeps every key away until OK.
-    auto* box = new QMessageBox(
-        QMessageBox::NoIcon, tr(aboutTitle), tr(aboutText), QMessageBox::Ok, this);
+    auto* box = new AboutBox(tr(aboutTitle), tr(aboutText), this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
