@@ -158,8 +158,8 @@ fi
 
 type_keys 1 2 plus 3 Return
 if [ "$platform" = wayland ]; then
-    # A seat without a keyboard of its own gets one with the first typed key, and the
-    # compositor then sends the focused window its keyboard enter.
+    # The compositor sends the focused window its keyboard enter once the window is shown and
+    # the seat has a keyboard.
     await 10 native_has_focus || fail "the window has no keyboard focus: $(native_focus_report); $(compositor_report)"
     echo "focus: $(native_focus_report)"
     native_listed
@@ -171,7 +171,7 @@ echo "typed 1 2 + 3 Enter: the readout reads 15"
 # 111111111111115). A key held for a second shows that it does not.
 type_keys Escape
 hold_key 2
-shown=$(probe readout 2.) || fail "a key held for a second typed '$shown': the session repeats keys"
+shown=$(probe readout 2.) || fail "a key held for a second: the readout reads '$shown', not 2."
 echo "a key held for a second types one digit: the session does not repeat keys"
 
 # The About command from the keyboard, and its box answered from the keyboard.

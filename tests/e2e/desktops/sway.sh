@@ -40,6 +40,12 @@ CONFIG
     export_from "$XDG_RUNTIME_DIR/session-env" WAYLAND_DISPLAY DISPLAY SWAYSOCK
     # shellcheck disable=SC2034 # read by desktop_e2e.sh
     platform=wayland
+    # A virtual keyboard that stays for the whole session, from a wtype that only waits. Each
+    # wtype call makes a keyboard of its own and drops it when done: without one that stays,
+    # the seat had no keyboard between calls, the program bound a new one for each call, and a
+    # key pressed before it had (under AddressSanitizer, more than 300 ms later) was lost.
+    wtype -s 86400000 &
+    end_at_exit $! end_process
     # One virtual keyboard for all the keys of a call; the compositor gives it to the focused
     # window only once it exists, so wtype waits a moment before the first key. (wtype types
     # a blank between two text arguments, so characters in a row go as one argument.)
