@@ -50,8 +50,11 @@ for option in --help --version; do
         || fail "oxilc $option into a pipe without a reader said '$(cat "$work/err")'"
 done
 
-# A locale whose character set is not UTF-8, made for this test alone (Debian's locales package
-# has the definitions; localedef's status 1 only says that it warned).
+# The C locale's character set, ASCII; and one of eight bits, in a locale made for this test
+# alone (Debian's locales package has the definitions; localedef's status 1 only says that it
+# warned).
+ascii=$(env LC_ALL=C "$oxilc" --help) || fail "oxilc --help under C failed"
+grep -qxF -- "  * x X ? ?: X (multiply)" <<<"$ascii" || fail "--help in ASCII: $ascii"
 localedef -i en_US -f ISO-8859-15 "$work/en_US.ISO-8859-15" >/dev/null 2>&1 || true
 [ -e "$work/en_US.ISO-8859-15/LC_CTYPE" ] \
     || { echo "SKIP: localedef cannot make en_US.ISO-8859-15"; exit 77; }
