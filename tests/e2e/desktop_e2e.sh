@@ -191,7 +191,8 @@ if [ "$platform" = xcb ]; then x11_maximize; else native_maximize; fi
 for _ in $(seq 20); do
     sleep 0.1
     kill -0 $pid 2>/dev/null || fail "the program ended when asked to maximize"
-    [ "$(probe size)" = "$size" ] || fail "asked to maximize, the window went from $size to $(probe size)"
+    now=$(probe size)
+    [ "$now" = "$size" ] || fail "asked to maximize, the window went from $size to '$now' (then $(probe size))"
 done
 type_keys Escape 4
 shown=$(probe readout 4.) || fail "after the maximize request the keys read '$shown'"
