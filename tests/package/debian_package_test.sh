@@ -116,7 +116,12 @@ step "lintian"
 inside /build/first "lintian --pedantic --display-info --display-experimental *.changes" \
     >"$logs/lintian.txt" 2>&1 || true
 cat "$logs/lintian.txt"
-! grep -qE '^[EW]: ' "$logs/lintian.txt" || fail "lintian reports errors or warnings"
+# Debian 12's and 13's lintian know policy up to 4.6.2 and 4.7.2; the package follows 4.7.4,
+# the newest that unstable's lintian knows.
+case $release in bookworm) known='4\.6\.2' ;; trixie) known='4\.7\.2' ;; *) known='none' ;; esac
+findings=$(grep -E '^[EW]: ' "$logs/lintian.txt" \
+    | grep -vxE "W: oxilc source: newer-standards-version 4\.7\.4 \(current is $known\)" || true)
+[ -z "$findings" ] || fail "lintian reports errors or warnings: $findings"
 
 step "what the package holds"
 package=/build/first/$(printf '%s\n' "${debs[@]}" | grep -x 'oxilc_[^_]*_[^_]*\.deb')
@@ -142,11 +147,15 @@ run_inside contents /build "set -e
         48x48/apps/org.oxilc.OxilC.png scalable/apps/org.oxilc.OxilC.svg; do
         test -s usr/share/icons/hicolor/\$icon || { echo \"no icon \$icon\"; exit 1; }
     done
-    # (groff writes its warnings to standard error, apart from the page.)
-    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l usr/share/man/man1/oxilc.1.gz \
-        >/tmp/manual 2>/tmp/manual-warnings
-    test ! -s /tmp/manual-warnings || { cat /tmp/manual-warnings; exit 1; }
-    grep -q QT_QPA_PLATFORM /tmp/manual || { echo 'the manual page lacks the environment'; exit 1; }
+    # (groff writes its warnings to standard error, apart from the page.) In the C locale,
+    # characters beyond ASCII show as their code points.
+    for locale in C.UTF-8 C; do
+        LC_ALL=\$locale MANWIDTH=80 man --warnings -l usr/share/man/man1/oxilc.1.gz \
+            >/tmp/manual 2>/tmp/manual-warnings
+        test ! -s /tmp/manual-warnings || { cat /tmp/manual-warnings; exit 1; }
+        grep -q QT_QPA_PLATFORM /tmp/manual || { echo 'the manual page lacks the environment'; exit 1; }
+    done
+    grep -q 'U+0661' /tmp/manual || { echo 'the manual page loses characters in the C locale'; exit 1; }
     zcat usr/share/doc/oxilc/changelog.Debian.gz | head -n 1 | grep -qF \"(\$version)\"
     zcat usr/share/doc/oxilc/changelog.gz | grep -q '^## OxilC '
     grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
