@@ -97,8 +97,11 @@ grep -E '^[0-9]+% tests passed' "$logs/build.log" || fail "the build ran no test
     || fail "the compiler warns in the package build"
 
 step "blhc"
+# With what the installed package's tests depend on, as autopkgtest runs without the network
+# (apart from the program itself, all but the first entry of each Depends field).
 run_online tools /build "apt-get install -y -q --no-install-recommends blhc lintian \
-    desktop-file-utils appstream man-db devscripts autopkgtest binutils"
+    desktop-file-utils appstream man-db devscripts autopkgtest binutils \
+    \$(sed -n 's/^Depends: [^,]*,//p' first/source/debian/tests/control | tr -d ,)"
 cp "$logs/build.log" "$root/build/build.log"
 inside /build "blhc --all build.log" >"$logs/blhc.txt" 2>&1 || true
 # (blhc names what it finds one line each, and says nothing of a clean log.)
