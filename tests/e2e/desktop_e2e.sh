@@ -185,15 +185,21 @@ typed_again() { type_keys Escape 7 && probe readout 7. 1 >/dev/null; }
 await 10 typed_again || fail "after the About box typed keys read '$(probe readout)' ($(focus_report))"
 echo "F10 Enter opens the About box, Enter closes it, the keys type again"
 
-# A maximize request: the window keeps its size, and the program lives on.
+# A maximize request: the window keeps its size, and the program lives on. Weston's window
+# manager alone maximizes the X11 window for a moment, whatever its size hints say (1012 x 703
+# read with xwininfo right after the request), and the window is back at its size a moment later:
+# there the size only has to be back once the request is over.
 size=$(probe size)
 if [ "$platform" = xcb ]; then x11_maximize; else native_maximize; fi
 for _ in $(seq 20); do
     sleep 0.1
     kill -0 $pid 2>/dev/null || fail "the program ended when asked to maximize"
     now=$(probe size)
-    [ "$now" = "$size" ] || fail "asked to maximize, the window went from $size to '$now' (then $(probe size))"
+    [ "$now" = "$size" ] || [ "$desktop" = weston ] \
+        || fail "asked to maximize, the window went from $size to '$now' (then $(probe size))"
 done
+now=$(probe size)
+[ "$now" = "$size" ] || fail "asked to maximize, the window went from $size to '$now' and stayed"
 type_keys Escape 4
 shown=$(probe readout 4.) || fail "after the maximize request the keys read '$shown'"
 echo "asked to maximize, the window keeps its size $size"
