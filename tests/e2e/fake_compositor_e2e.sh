@@ -35,7 +35,7 @@ socket=$XDG_RUNTIME_DIR/wayland-fake
 # and a sync request with its callback's done event, in the protocol's wire format; full, it
 # fills its queue of connections (one, with a backlog of none) and accepts none. Its socket
 # takes its name only when it is ready. It ends once the test has, whichever way the test ends.
-python3 -c '
+/usr/bin/python3 -c '
 import os, socket, struct, sys, time
 mode, path = sys.argv[1], sys.argv[2]
 parent = os.getppid()
@@ -123,7 +123,7 @@ if [ "$mode" = handed ]; then
     # own process; it leaves the descriptor's number and the socket's inode in a file first.
     handed=$XDG_RUNTIME_DIR/handed
     cat >"$XDG_RUNTIME_DIR/bin/launch" <<EOF
-#!/usr/bin/env python3
+#!/usr/bin/python3
 import os, socket, sys, time
 kept, given = socket.socketpair()
 if os.fork() == 0:
