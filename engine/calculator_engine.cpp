@@ -112,16 +112,15 @@ void CalculatorEngine::enterDigit(std::string_view keyText)
     const std::string& separator = m_numbers.decimalSeparator();
     // Only a text longer than the digits it may hold (it has its separator too) needs reading.
     if (m_entryState.holdsText(tagNums) && m_readoutText.size() > entryDigits) {
-        std::optional<NumberText> entry = NumberText::read(m_readoutText, separator);
-        if (entry && entry->significantDigits() >= entryDigits) {
-            m_host.refuseKey();
-            return;
-        }
-        // Only digits after the point take an entry below 1E-307, where a double holds fewer
-        // digits, down to none: the entry would calculate as another number than it shows.
-        if (entry && m_pointEntered != 0) {
-            entry->fraction += keyText;
-            if (!entry->showsAsWritten()) {
+        if (std::optional<NumberText> entry = NumberText::read(m_readoutText, separator)) {
+            bool refused = entry->significantDigits() >= entryDigits;
+            // Only digits after the point take an entry below 1E-307, where a double holds fewer
+            // digits, down to none: the entry would calculate as another number than it shows.
+            if (!refused && m_pointEntered != 0) {
+                entry->fraction += keyText;
+                refused = !entry->showsAsWritten();
+            }
+            if (refused) {
                 m_host.refuseKey();
                 return;
             }
