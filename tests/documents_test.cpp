@@ -17,8 +17,8 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QTest>
 #include <QUrl>
-#include <QtTest>
 
 using oxilc::CalculatorKey;
 

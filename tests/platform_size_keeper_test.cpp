@@ -3,9 +3,9 @@
 
 #include "ui/platform_size_keeper.h"
 
+#include <QTest>
 #include <QWidget>
 #include <QWindow>
-#include <QtTest>
 
 #include <memory>
 
