@@ -17,8 +17,8 @@
 #  8. piuparts, from the tarball of step 2: the package installs with what it depends on, is
 #     removed and purged, and leaves no file behind;
 #  9. with --suite: the tests' packages (install-deps.sh --tests), then the package's build tree
-#     configured with the project's own tests, built and tested; the build with clang and its
-#     tests (the clang preset); the engine with clang and libc++ (Cross.libcxx).
+#     configured with the project's own tests, built and tested; the engine with clang and libc++
+#     (Cross.libcxx); the build with clang and its tests (the clang preset).
 # Whatever happens, the root is torn down. apt's downloads are kept in a pool beside the work
 # folder, shared by the releases and the next run.
 #
@@ -191,13 +191,15 @@ if [ "$suite" = --suite ]; then
     inside /build/first/source "CI=true cmake -DOXILC_PROJECT_TESTS=ON $build \
         && cmake --build $build && ctest --test-dir $build --output-on-failure --no-tests=error \
         --timeout 300 -j 2" | tee "$logs/suite.log" || fail "the project's own tests"
-    step "clang's build and its tests"
-    inside /build/first/source "CI=true cmake --workflow --preset clang" | tee "$logs/clang.log" \
-        || fail "the clang build or its tests"
+    # libc++'s build keeps to one job, so it goes while the other roots and the machine's own
+    # steps still use the other core; the clang workflow, with a job for each core, comes last.
     step "the engine with clang and libc++"
     inside /build/first/source "cmake --preset cross >/dev/null \
         && ctest --preset cross -R '^Cross\.libcxx$'" | tee "$logs/libcxx.log" \
         || fail "the engine with clang and libc++"
+    step "clang's build and its tests"
+    inside /build/first/source "CI=true cmake --workflow --preset clang" | tee "$logs/clang.log" \
+        || fail "the clang build or its tests"
 fi
 
 step "passed"
